@@ -1,0 +1,61 @@
+#include "app/tool_args.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace tav {
+
+std::optional<std::string> ToolArgs::value(const std::string& name) const {
+  auto it = values.find(name);
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<ToolArgs> parseToolArgs(int argc, char** argv, const std::set<std::string>& withValue,
+                                      const std::set<std::string>& bare) {
+  ToolArgs args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+      const std::string name = a.substr(2);
+      if (withValue.count(name) != 0) {
+        if (i + 1 >= argc || args.values.count(name) != 0) return std::nullopt;
+        args.values[name] = argv[++i];
+      } else if (bare.count(name) != 0) {
+        args.flags.insert(name);
+      } else {
+        return std::nullopt;
+      }
+    } else {
+      args.positional.push_back(a);
+    }
+  }
+  return args;
+}
+
+std::optional<int> parseWholeNumber(const std::string& text, int lo, int hi) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < lo || value > hi) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+int toolFailure(const std::string& utf8Text) {
+  std::cerr << "taviolin-tool: " << utf8Text << "\n";
+  return kExitFailure;
+}
+
+int toolUsage() {
+  std::cerr << "usage:\n"
+               "  taviolin-tool new FILE --title TITLE [--people N] [--events M] [--yes]\n"
+               "  taviolin-tool info FILE\n"
+               "  taviolin-tool people FILE [--used]\n"
+               "  taviolin-tool events FILE [--used]\n"
+               "  taviolin-tool show FILE REFNO\n";
+  return kExitUsage;
+}
+
+}  // namespace tav

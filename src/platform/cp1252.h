@@ -1,0 +1,25 @@
+#pragma once
+// Text crosses into the program as code page 1252 (the bytes a data file
+// stores) and leaves it as UTF-8 for terminals and widgets.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tav {
+
+// The Unicode code point of a code page 1252 byte. The five bytes the page
+// leaves undefined stand for the C1 controls of the same number.
+char32_t cp1252ToUnicode(unsigned char byte);
+// The byte of a code point, or nothing when the page cannot hold it.
+std::optional<unsigned char> unicodeToCp1252(char32_t code);
+
+std::string cp1252ToUtf8(std::string_view text);
+// Nothing when the text is not valid UTF-8 or holds a character the page
+// cannot hold.
+std::optional<std::string> utf8ToCp1252(std::string_view text);
+
+// Decodes one UTF-8 sequence at `text[pos]`, advancing `pos`; nothing (and
+// `pos` past the bad byte) when it is malformed.
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos);
+
+}  // namespace tav

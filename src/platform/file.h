@@ -1,0 +1,61 @@
+#pragma once
+// Positioned access to files: the only way the program touches a data file.
+// Every transfer reports how much it moved and every positioning where it
+// ended up, so that callers can tell short transfers and wrong positions
+// from success. Tests substitute a file that fails on purpose.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tav {
+
+class PositionedFile {
+ public:
+  PositionedFile() = default;
+  PositionedFile(const PositionedFile&) = delete;
+  PositionedFile& operator=(const PositionedFile&) = delete;
+  virtual ~PositionedFile() = default;
+
+  // Moves to `offset` bytes from the start. Returns the position reached,
+  // or -1 when the file could not be positioned at all.
+  virtual std::int64_t seek(std::int64_t offset) = 0;
+  // Moves to the end. Returns the position reached (the file's size), or -1.
+  virtual std::int64_t seekEnd() = 0;
+  // Reads up to `n` bytes at the current position; returns the number read
+  // (fewer than `n` at the end of the file or on an error).
+  virtual std::size_t read(void* buffer, std::size_t n) = 0;
+  // Writes `n` bytes at the current position; returns the number written.
+  virtual std::size_t write(const void* buffer, std::size_t n) = 0;
+};
+
+class FileSystem {
+ public:
+  FileSystem() = default;
+  FileSystem(const FileSystem&) = delete;
+  FileSystem& operator=(const FileSystem&) = delete;
+  virtual ~FileSystem() = default;
+
+  // Opens an existing file for reading and writing, holding an exclusive
+  // advisory lock so that no other instance can write it while it is open.
+  // Null when the file does not exist, cannot be opened, or is locked.
+  virtual std::unique_ptr<PositionedFile> openExclusive(const std::string& path) = 0;
+  // Creates `path` empty (replacing a file of that name) for reading and
+  // writing, locked as above. Null on failure; a file locked by another
+  // instance is left untouched.
+  virtual std::unique_ptr<PositionedFile> create(const std::string& path) = 0;
+  // Opens a file for reading only, without a lock. Null on failure.
+  virtual std::unique_ptr<PositionedFile> openForReading(const std::string& path) = 0;
+  // True when another holder has the file locked (or it cannot be opened).
+  virtual bool isLockedOrMissing(const std::string& path) = 0;
+  // Renames `from` over `to`; false on failure.
+  virtual bool rename(const std::string& from, const std::string& to) = 0;
+  // Removes a file; false on failure.
+  virtual bool remove(const std::string& path) = 0;
+};
+
+// The host's own file system.
+FileSystem& hostFileSystem();
+
+}  // namespace tav

@@ -1,0 +1,604 @@
+#include "store/database.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <new>
+
+#include "resources/version.h"
+#include "store/default_fonts.h"
+
+namespace tav {
+namespace {
+
+// Message numbers of this file.
+enum : int {
+  kMsgCannotOpen = 7,
+  kMsgNoMemory = 8,
+  kMsgNotDataFile = 9,
+  kMsgReadError = 10,
+  kMsgCreateFailed = 11,
+  kMsgWriteError = 12,
+  kMsgSeekError = 18,
+  kMsgTooManyEvents = 38,
+  kMsgNoFreeEvents = 39,
+  kMsgInconsistent = 112,
+  kMsgReadPerson = 75,
+  kMsgReadEvent = 76,
+  kMsgLocatePerson = 77,
+  kMsgLocateEvent = 78,
+  kMsgOtherVersion = 223,
+};
+
+constexpr char kMagic[] = "Kovabin";
+
+// A date separator that could not be read back from a numeric date.
+bool usableSeparator(char c) {
+  auto u = static_cast<unsigned char>(c);
+  return c != 0 && c != ' ' && !std::isalnum(u);
+}
+
+template <std::size_t N>
+void copyField(char (&to)[N], const char (&from)[N]) {
+  std::memcpy(to, from, N);
+  to[N - 1] = 0;
+}
+
+}  // namespace
+
+Database::Database(Host& host, FileSystem& files) : host_(host), files_(files) {}
+
+Database::~Database() = default;
+
+// ---------------------------------------------------------------------------
+// Low-level access
+
+void Database::loseHandle() { file_.reset(); }
+
+bool Database::seekTo(std::int64_t offset) {
+  return file_ != nullptr && file_->seek(offset) == offset;
+}
+
+void Database::setHighestPerson(int value) {
+  highestPerson = value;
+  header.highestPerson = static_cast<std::int16_t>(value);
+}
+
+void Database::setHighestEvent(int value) {
+  highestEvent = value;
+  header.highestEvent = static_cast<std::int16_t>(value);
+}
+
+void Database::storeHeader() {
+  if (file_ == nullptr) return;
+  header.usedPeople = static_cast<std::int16_t>(usedPeople);
+  header.usedEvents = static_cast<std::int16_t>(usedEvents);
+  writeHeader();
+}
+
+void Database::adjustUsedPeople(int delta) {
+  usedPeople += delta;
+  headerChanged = true;
+  storeHeader();
+}
+
+// ---------------------------------------------------------------------------
+// Opening and creating
+
+int Database::openDatabase(WindowHandle owner) {
+  owner_ = owner;
+  file_ = files_.openExclusive(path);
+  if (file_ == nullptr) {
+    showMessage(host_, owner, kMsgCannotOpen);
+    return 0;
+  }
+  const auto refuse = [&](int message) {
+    if (message != 0) showMessage(host_, owner, message);
+    file_.reset();
+    return 0;
+  };
+  FileHeader h{};
+  if (file_->seek(0) != 0 || file_->read(&h, sizeof h) != sizeof h) return refuse(kMsgReadError);
+  if (std::memcmp(h.magic, kMagic, 4) != 0 || h.formatVersion[1] != '.') {
+    return refuse(kMsgNotDataFile);
+  }
+  std::memcpy(title, h.title, sizeof title);
+  title[sizeof title - 1] = 0;
+  if (h.formatVersion[0] < '2') {
+    host_.showOlderFormatDialog(owner);
+    return refuse(0);
+  }
+  if (h.formatVersion[0] > '2') return refuse(kMsgOtherVersion);
+
+  // A header that cannot describe a file of ours is not one, whatever its magic.
+  const std::int64_t size = file_->seekEnd();
+  if (h.maxPeople < 1 || h.maxPeople > kMaxPeople || h.maxEvents < 1 ||
+      h.maxEvents > kMaxEvents || size < noteAreaStart(h.maxPeople, h.maxEvents)) {
+    return refuse(kMsgNotDataFile);
+  }
+  header = h;
+  maxPeople = h.maxPeople;
+  maxEvents = h.maxEvents;
+  highestPerson = std::clamp<int>(h.highestPerson, -1, maxPeople);
+  highestEvent = std::clamp<int>(h.highestEvent, -1, maxEvents);
+  header.highestPerson = static_cast<std::int16_t>(highestPerson);
+  header.highestEvent = static_cast<std::int16_t>(highestEvent);
+  usedPeople = h.usedPeople;
+  usedEvents = h.usedEvents;
+  numericDates = h.numericDates;
+  dayFirst = h.dayFirst;
+  dateSeparator = usableSeparator(h.dateSeparator) ? h.dateSeparator : '/';
+  defaultCentury = h.defaultCentury;
+  unitsCentimetres = h.units == 'c';
+  fileSize_ = size;
+  noteArea_ = noteAreaStart(maxPeople, maxEvents);
+  open_ = true;
+  return 1;
+}
+
+void Database::releaseTables() {
+  PersonEventTable.clear();
+  PersonEventTable.shrink_to_fit();
+  PersonFreeMap.clear();
+  EventFreeMap.clear();
+  PersonNameCache.reset();
+  EventTitleCache.reset();
+}
+
+bool Database::allocateTables(WindowHandle owner) {
+  releaseTables();
+  try {
+    PersonEventTable.assign(static_cast<std::size_t>(maxPeople), PersonEventRow{});
+    EventFreeMap.assign(static_cast<std::size_t>(maxEvents) + 1, 1);
+    PersonFreeMap.assign(static_cast<std::size_t>(maxPeople) + 1, 1);
+    PersonNameCache = std::make_unique<DisplayCache>();
+    EventTitleCache = std::make_unique<DisplayCache>();
+  } catch (const std::bad_alloc&) {
+    releaseTables();
+    showMessage(host_, owner, kMsgNoMemory);
+    return false;
+  }
+  NotesText.fill(0);
+  return true;
+}
+
+int Database::buildTables() {
+  for (auto& row : PersonEventTable) row.fill(0);
+  // Every slot counts as free until it is read and found in use.
+  std::fill(EventFreeMap.begin(), EventFreeMap.end(), 1);
+  std::fill(PersonFreeMap.begin(), PersonFreeMap.end(), 1);
+  const auto fail = [&](int message) {
+    showMessage(host_, owner_, message);
+    loseHandle();
+    return 0;
+  };
+  if (!seekTo(eventOffset(maxPeople, 1))) return fail(kMsgSeekError);
+  EventRecord e{};
+  for (int i = 0; i < maxEvents && i < highestEvent; ++i) {
+    if (file_->read(&e, sizeof e) != sizeof e) return fail(kMsgReadError);
+    if (e.type == 0) continue;
+    EventFreeMap[static_cast<std::size_t>(i)] = 0;
+    const auto refno = static_cast<Refno>(i + 1);
+    for (Refno person : e.persons) {
+      // A birth may name a second parent without a first: skip, don't stop.
+      if (!validPerson(person)) continue;
+      auto& row = eventsOf(person);
+      if (std::find(row.begin(), row.end(), refno) != row.end()) continue;
+      auto slot = std::find(row.begin(), row.end(), 0);
+      if (slot != row.end()) *slot = refno;
+    }
+  }
+  if (!seekTo(kHeaderSize)) return fail(kMsgSeekError);
+  for (int j = 0; j < maxPeople && j < highestPerson; ++j) {
+    if (file_->read(&PersonBuffer, sizeof PersonBuffer) != sizeof PersonBuffer) {
+      return fail(kMsgReadError);
+    }
+    PersonFreeMap[static_cast<std::size_t>(j)] = PersonBuffer.surname[0] == 0 ? 1 : 0;
+  }
+  return 1;
+}
+
+int Database::openFile(WindowHandle owner) {
+  WaitCursor wait(host_);
+  if (openDatabase(owner) == 0) return 0;
+  if (!allocateTables(owner) || buildTables() == 0) {
+    file_.reset();
+    open_ = false;
+    releaseTables();
+    return 0;
+  }
+  headerChanged = false;
+  return 1;
+}
+
+int Database::createDatabase(WindowHandle owner) {
+  owner_ = owner;
+  file_ = files_.create(path);
+  if (file_ == nullptr) {
+    showMessage(host_, owner, kMsgCreateFailed);
+    return 0;
+  }
+  const std::string stamp = timestampText(host_.now());
+  std::memset(header.lastChanged, 0, sizeof header.lastChanged);
+  std::memset(header.created, 0, sizeof header.created);
+  std::memcpy(header.lastChanged, stamp.data(), std::min(stamp.size(), sizeof header.lastChanged - 1));
+  std::memcpy(header.created, stamp.data(), std::min(stamp.size(), sizeof header.created - 1));
+  maxPeople = header.maxPeople;
+  maxEvents = header.maxEvents;
+  highestPerson = header.highestPerson;
+  highestEvent = header.highestEvent;
+  usedPeople = header.usedPeople;
+  usedEvents = header.usedEvents;
+  numericDates = header.numericDates;
+  dayFirst = header.dayFirst;
+  dateSeparator = header.dateSeparator;
+  defaultCentury = header.defaultCentury;
+  unitsCentimetres = header.units == 'c';
+  const ScreenFontFacts facts = host_.screenFontFacts();
+  resetFontSlots(header.fonts, facts.face, facts.systemFontHeight, facts.pixelsPerInch);
+
+  const auto fail = [&]() {
+    showMessage(host_, owner, kMsgWriteError);
+    file_.reset();
+    return 0;
+  };
+  if (file_->write(&header, sizeof header) != sizeof header) return fail();
+  const int total = maxPeople + maxEvents;
+  const int step = std::max(1, total / 8);
+  int written = 0;
+  int frame = 0;
+  host_.setCursor(CursorShape::kClock, frame);
+  const auto tick = [&]() {
+    if (++written % step == 0) host_.setCursor(CursorShape::kClock, frame = (frame + 1) % 8);
+  };
+  PersonRecord p{};
+  for (int n = 1; n <= maxPeople; ++n, tick()) {
+    p.refno = static_cast<Refno>(n);
+    if (file_->write(&p, sizeof p) != sizeof p) return fail();
+  }
+  EventRecord e{};
+  for (int n = 1; n <= maxEvents; ++n, tick()) {
+    e.refno = static_cast<Refno>(n);
+    if (file_->write(&e, sizeof e) != sizeof e) return fail();
+  }
+  host_.setCursor(CursorShape::kArrow);
+  file_.reset();
+  return openDatabase(owner);
+}
+
+void Database::writeHeader() {
+  if (!seekTo(0) || file_->write(&header, sizeof header) != sizeof header) {
+    showMessage(host_, owner_, kMsgWriteError);
+    loseHandle();
+  }
+}
+
+void Database::flushHeader() {
+  WaitCursor wait(host_);
+  if (!headerChanged || file_ == nullptr) return;
+  const std::string stamp = timestampText(host_.now());
+  std::memset(header.lastChanged, 0, sizeof header.lastChanged);
+  std::memcpy(header.lastChanged, stamp.data(), std::min(stamp.size(), sizeof header.lastChanged - 1));
+  header.usedPeople = static_cast<std::int16_t>(usedPeople);
+  header.usedEvents = static_cast<std::int16_t>(usedEvents);
+  headerChanged = false;
+  writeHeader();
+}
+
+void Database::closeDatabase() {
+  if (open_) flushHeader();
+  file_.reset();
+  open_ = false;
+  releaseTables();
+  path.clear();
+  title[0] = 0;
+}
+
+// ---------------------------------------------------------------------------
+// People and events
+
+int Database::readPerson(int refno) {
+  PersonBuffer.surname[0] = 0;
+  PersonBuffer.forenames[0] = 0;
+  if (!validPerson(refno) || !seekTo(personOffset(refno))) {
+    showMessage(host_, owner_, kMsgLocatePerson);
+    return 0;
+  }
+  if (file_->read(&PersonBuffer, sizeof PersonBuffer) != sizeof PersonBuffer) {
+    PersonBuffer.surname[0] = 0;
+    PersonBuffer.forenames[0] = 0;
+    showMessageFormatted(host_, 0, kMsgReadPerson, refno);
+    return 0;
+  }
+  // Text read from the file ends inside its field, whatever the file says.
+  PersonBuffer.surname[sizeof PersonBuffer.surname - 1] = 0;
+  PersonBuffer.forenames[sizeof PersonBuffer.forenames - 1] = 0;
+  return 1;
+}
+
+int Database::readEvent(int refno) {
+  EventBuffer.type = 0;
+  if (!validEvent(refno) || !seekTo(eventOffset(maxPeople, refno))) {
+    showMessage(host_, owner_, kMsgLocateEvent);
+    loseHandle();
+    return 0;
+  }
+  if (file_->read(&EventBuffer, sizeof EventBuffer) != sizeof EventBuffer) {
+    EventBuffer.type = 0;
+    showMessage(host_, owner_, kMsgReadEvent);
+    loseHandle();
+    return 0;
+  }
+  EventBuffer.place[sizeof EventBuffer.place - 1] = 0;
+  EventBuffer.source[sizeof EventBuffer.source - 1] = 0;
+  return 1;
+}
+
+int Database::writePerson(int refno, bool withNotes) {
+  if (!validPerson(refno)) {
+    showMessage(host_, owner_, kMsgSeekError);
+    loseHandle();
+    return 0;
+  }
+  PersonRecord& p = PersonBuffer;
+  if (withNotes) {
+    // The new chain is stored even when freeing the old one failed part-way:
+    // the owner must never keep a pointer into lines already freed.
+    if (p.notes > 0) eraseNotes(p.notes, 'P', refno);
+    p.notes = writeNotes('P', refno);
+  }
+  if (!seekTo(personOffset(refno))) {
+    showMessage(host_, owner_, kMsgSeekError);
+    loseHandle();
+    return 0;
+  }
+  if (file_->write(&p, sizeof p) != sizeof p) {
+    showMessage(host_, owner_, kMsgWriteError);
+    loseHandle();
+    return 0;
+  }
+  DisplayCache& cache = *PersonNameCache;
+  if (refno >= cache.first && refno <= cache.last && cache.first > 0) {
+    const int k = refno - cache.first;
+    cache.sex[k] = p.sex;
+    buildPersonLine(p, true, cache.strings[k]);
+  }
+  const bool used = p.surname[0] != 0;
+  if (refno > highestPerson && used) setHighestPerson(refno);
+  else if (refno == highestPerson && !used) setHighestPerson(highestPerson - 1);
+  PersonFreeMap[static_cast<std::size_t>(refno - 1)] = used ? 0 : 1;
+  headerChanged = true;
+  storeHeader();
+  return file_ != nullptr ? 1 : 0;
+}
+
+int Database::writeEvent(int refno, bool withNotes) {
+  if (!validEvent(refno)) {
+    showMessage(host_, owner_, kMsgSeekError);
+    loseHandle();
+    return 0;
+  }
+  EventRecord& e = EventBuffer;
+  if (withNotes) {
+    if (e.notes > 0) eraseNotes(e.notes, 'E', refno);
+    e.notes = writeNotes('E', refno);
+  }
+  if (!seekTo(eventOffset(maxPeople, refno))) {
+    showMessage(host_, owner_, kMsgSeekError);
+    loseHandle();
+    return 0;
+  }
+  if (file_->write(&e, sizeof e) != sizeof e) {
+    showMessage(host_, owner_, kMsgWriteError);
+    loseHandle();
+    return 0;
+  }
+  if (refno > highestEvent && e.type != 0) setHighestEvent(refno);
+  else if (refno == highestEvent && e.type == 0) setHighestEvent(highestEvent - 1);
+  EventFreeMap[static_cast<std::size_t>(refno - 1)] = e.type == 0 ? 1 : 0;
+  invalidateEventTitles();
+  headerChanged = true;
+  storeHeader();
+  return file_ != nullptr ? 1 : 0;
+}
+
+int Database::createEvent(char type, int principal) {
+  int r = 0;
+  for (int i = 1; i <= highestEvent; ++i) {
+    if (EventFreeMap[static_cast<std::size_t>(i - 1)] != 0) {
+      r = i;
+      break;
+    }
+  }
+  if (r == 0) r = std::max(highestEvent, 0) + 1;
+  if (r > maxEvents) {
+    showMessage(host_, owner_, kMsgNoFreeEvents);
+    return -1;
+  }
+  if (r > highestEvent) {
+    // Above highestEvent every slot counts as free; one that is in use on
+    // disk means the header is behind, and it must not be overwritten.
+    if (readEvent(r) == 0) return -1;
+    if (EventBuffer.type != 0) {
+      showMessage(host_, owner_, kMsgInconsistent);
+      return -1;
+    }
+  }
+  EventRecord& e = EventBuffer;
+  std::memset(&e, 0, sizeof e);
+  e.refno = static_cast<Refno>(r);
+  e.type = type;
+  e.persons[0] = static_cast<Refno>(validPerson(principal) ? principal : 0);
+  e.persons[1] = -1;
+  e.persons[2] = -1;
+  e.notes = -1;
+  Refno* entry = nullptr;
+  if (validPerson(principal)) {
+    auto& row = eventsOf(principal);
+    auto it = std::find_if(row.begin(), row.end(), [](Refno v) { return v <= 0; });
+    if (it == row.end()) {
+      showMessage(host_, owner_, kMsgTooManyEvents);
+      e.type = 0;
+      e.persons[0] = 0;
+      return -1;
+    }
+    *it = static_cast<Refno>(r);
+    entry = &*it;
+  }
+  ++usedEvents;
+  if (writeEvent(r, false) == 0) {
+    if (entry != nullptr) *entry = 0;
+    --usedEvents;
+    return -1;
+  }
+  return r;
+}
+
+int Database::eraseEvent(int refno) {
+  if (EventBuffer.type != 0) {
+    --usedEvents;
+    if (EventBuffer.notes > 0) eraseNotes(EventBuffer.notes, 'E', refno);
+  }
+  std::memset(&EventBuffer, 0, sizeof EventBuffer);
+  EventBuffer.notes = -1;
+  EventBuffer.refno = static_cast<Refno>(refno);
+  return writeEvent(refno, false);
+}
+
+void Database::unlinkEvent() {
+  for (Refno person : EventBuffer.persons) {
+    if (!validPerson(person)) continue;
+    for (Refno& v : eventsOf(person)) {
+      if (v == EventBuffer.refno) v = 0;
+    }
+  }
+}
+
+int Database::eventIsEmpty() const {
+  const EventRecord& e = EventBuffer;
+  return e.day < 1 && e.month < 1 && e.year < 1 && e.persons[1] < 1 && e.persons[2] < 1 &&
+                 e.place[0] == 0 && e.source[0] == 0 && e.notes <= 0
+             ? 1
+             : 0;
+}
+
+void Database::relinkEvent(const EventRecord& event, const Refno (&oldPersons)[3]) {
+  if (std::equal(std::begin(oldPersons), std::end(oldPersons), std::begin(event.persons))) return;
+  const Refno refno = event.refno;
+  for (int k = 0; k < 3; ++k) {
+    const Refno old = oldPersons[k];
+    if (old == event.persons[k] || !validPerson(old)) continue;
+    auto& row = eventsOf(old);
+    for (auto it = std::find(row.begin(), row.end(), refno); it != row.end();
+         it = std::find(row.begin(), row.end(), refno)) {
+      std::copy(it + 1, row.end(), it);
+      row.back() = -1;
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    const Refno now = event.persons[k];
+    if (now == oldPersons[k] || !validPerson(now)) continue;
+    auto& row = eventsOf(now);
+    auto it = std::find_if(row.begin(), row.end(), [&](Refno v) { return v == refno || v <= 0; });
+    if (it != row.end()) *it = refno;
+  }
+}
+
+void Database::erasePerson(int refno) {
+  if (!validPerson(refno)) return;
+  if (readPerson(refno) != 0 && PersonBuffer.notes > 0) {
+    eraseNotes(PersonBuffer.notes, 'P', refno);
+  }
+  std::memset(&PersonBuffer, 0, sizeof PersonBuffer);
+  PersonBuffer.refno = static_cast<Refno>(refno);
+  PersonBuffer.notes = 0;
+  writePerson(refno, false);
+  detachPersonFromEvents(refno);
+  adjustUsedPeople(-1);
+}
+
+void Database::detachPersonFromEvents(int refno) {
+  if (!validPerson(refno)) return;
+  const auto p = static_cast<Refno>(refno);
+  for (int k = 0; k < kEventsPerPerson; ++k) {
+    const Refno e = eventsOf(refno)[static_cast<std::size_t>(k)];
+    if (e <= 0) continue;
+    if (readEvent(e) == 0) return;
+    EventRecord& ev = EventBuffer;
+    const bool single = ev.type == kEventBirth || ev.type == kEventBaptism || ev.type == kEventDeath;
+    const bool alone = (ev.persons[0] == p && single) || (ev.persons[0] == p && ev.persons[1] < 1) ||
+                       (ev.persons[1] == p && ev.persons[0] < 1);
+    if (alone) {
+      for (Refno person : ev.persons) {
+        if (!validPerson(person)) continue;
+        for (Refno& v : eventsOf(person)) {
+          if (v == e) v = 0;
+        }
+      }
+      eraseEvent(e);
+    } else {
+      for (int pos = 0; pos < 3; ++pos) {
+        while (ev.persons[pos] == p) {
+          for (int later = pos; later < 2; ++later) ev.persons[later] = ev.persons[later + 1];
+          ev.persons[2] = 0;
+        }
+      }
+      writeEvent(e, false);
+    }
+    eventsOf(refno)[static_cast<std::size_t>(k)] = 0;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Helpers
+
+int Database::fileSizeEstimate(int people, int events) {
+  const std::int32_t bytes = 123 * people + 182 * events + 616;
+  return bytes / 1024;
+}
+
+int Database::pathUsable(const std::string& candidate) {
+  if (candidate.empty() || candidate[0] == ' ') return 1;
+  return files_.openForReading(candidate) != nullptr ? 1 : 0;
+}
+
+int Database::fileAbsent(const std::string& candidate) {
+  return files_.isLockedOrMissing(candidate) ? 1 : 0;
+}
+
+void prepareNewHeader(Database& db, const std::string& title, int people, int events) {
+  FileHeader& h = db.header;
+  std::memset(&h, 0, sizeof h);
+  std::memcpy(h.magic, kMagic, sizeof kMagic - 1);
+  std::memcpy(h.formatVersion, res::kProductVersion.data(), res::kProductVersion.size());
+  std::memcpy(h.title, title.data(), std::min(title.size(), sizeof h.title - 1));
+  std::memcpy(db.title, h.title, sizeof db.title);
+  h.maxEvents = static_cast<std::int16_t>(events);
+  h.maxPeople = static_cast<std::int16_t>(people);
+  h.dateSeparator = '/';
+  h.numericDates = 0;
+  h.dayFirst = 1;
+  h.defaultCentury = 1900;
+  h.chartLineWidth = 1;
+  h.ancestorGenerations = 4;
+  h.descendantGenerations = 9;
+  h.highestEvent = -1;
+  h.highestPerson = -1;
+  h.units = 'i';
+  h.notesStart = h.notesEnd = h.freeNoteFirst = h.freeNoteLast = -1;
+  h.usedPeople = h.usedEvents = 0;
+  db.usedPeople = db.usedEvents = 0;
+}
+
+int checkNewDatabaseValues(Host& host, WindowHandle owner, const std::string& trimmedTitle,
+                           int people, int events) {
+  if (trimmedTitle.empty()) return showMessage(host, owner, 19), 0;
+  if (people > kMaxPeople) return showMessage(host, owner, 16), 0;
+  if (events > kMaxEvents) return showMessage(host, owner, 17), 0;
+  if (people < kMinPeople) return showMessageFormatted(host, owner, 42, kMinPeople), 0;
+  if (events < kMinEvents) return showMessageFormatted(host, owner, 43, kMinEvents), 0;
+  if (people >= events) return showMessage(host, owner, 161), 0;
+  return 1;
+}
+
+}  // namespace tav

@@ -1,0 +1,181 @@
+#pragma once
+// The one open data file and its in-memory state: the header copy, the
+// shared record buffers, the person-to-event links, the free maps and the
+// display-string windows of the list views. Every other part of the program
+// reads and writes people, events and notes through these operations.
+//
+// Failures are reported at once through the host's message service and the
+// operation returns 0 (or -1 for operations that return a refno).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file.h"
+#include "platform/host.h"
+#include "store/dates.h"
+#include "store/records.h"
+
+namespace tav {
+
+inline constexpr int kCacheSlots = 300;
+inline constexpr int kDisplayStringSize = 128;
+inline constexpr int kDisplayTextMax = 96;
+inline constexpr char kFreeSlotText[] = ". . .  not in use  . . .";
+
+// A window of display strings over consecutive refnos.
+struct DisplayCache {
+  int first = 0;
+  int last = 0;
+  char strings[kCacheSlots][kDisplayStringSize] = {};
+  char sex[kCacheSlots] = {};
+};
+
+using PersonEventRow = std::array<Refno, kEventsPerPerson>;
+
+class Database {
+ public:
+  explicit Database(Host& host, FileSystem& files = hostFileSystem());
+  // Releases the file without flushing the header: the program always calls
+  // closeDatabase first, and a database abandoned without it behaves like a
+  // program that was killed.
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // --- Opening, creating, closing ---
+  // Opens `path`; 1 opened, 0 refused (message shown, nothing open).
+  int openDatabase(WindowHandle owner);
+  // Allocates the tables of the open file; false (message 8) when memory runs out.
+  bool allocateTables(WindowHandle owner);
+  // Builds the person-to-event links and free maps; 0 on failure (file closed).
+  int buildTables();
+  // The whole open sequence: open, allocate and build under the hourglass;
+  // clears headerChanged. 1 when the file is open.
+  int openFile(WindowHandle owner);
+  // Creates `path` from the header copy and opens it (tables not yet built).
+  int createDatabase(WindowHandle owner);
+  void flushHeader();
+  void writeHeader();
+  void closeDatabase();
+
+  // --- Records ---
+  int readPerson(int refno);
+  int writePerson(int refno, bool withNotes);
+  int readEvent(int refno);
+  int writeEvent(int refno, bool withNotes);
+  int createEvent(char type, int principal);
+  int eraseEvent(int refno);
+  void unlinkEvent();
+  int eventIsEmpty() const;
+  void relinkEvent(const EventRecord& event, const Refno (&oldPersons)[3]);
+  void erasePerson(int refno);
+  void detachPersonFromEvents(int refno);
+
+  // --- Display strings of the list views ---
+  // Copies the list line of person `refno` into `out` (at least 97 bytes);
+  // returns its length.
+  int personDisplayString(int refno, char* out);
+  char personSexCached(int refno);
+  int eventDisplayString(int refno, char* out);
+  void invalidateEventTitles();
+
+  // --- Notes ---
+  int readNotes(std::int32_t first);
+  std::int32_t writeNotes(char kind, int owner);
+  int eraseNotes(std::int32_t first, char kind, int owner);
+  int countNoteLines() const;
+  int copyNotesToClipboard(WindowHandle owner);
+  int pasteNotesFromClipboard(WindowHandle owner);
+
+  // --- Helpers ---
+  static int fileSizeEstimate(int people, int events);
+  int pathUsable(const std::string& candidate);
+  int fileAbsent(const std::string& candidate);
+  // Adds `delta` to usedPeople and keeps the file's header copy up to date.
+  void adjustUsedPeople(int delta);
+
+  bool isOpen() const { return open_; }
+  // True while the file counts as open but its handle was closed by a failure.
+  bool handleLost() const { return open_ && file_ == nullptr; }
+  bool validPerson(int refno) const { return refno >= 1 && refno <= maxPeople; }
+  bool validEvent(int refno) const { return refno >= 1 && refno <= maxEvents; }
+  bool personFree(int refno) const {
+    return !validPerson(refno) || PersonFreeMap[static_cast<std::size_t>(refno - 1)] != 0;
+  }
+  bool eventFree(int refno) const {
+    return !validEvent(refno) || EventFreeMap[static_cast<std::size_t>(refno - 1)] != 0;
+  }
+  // The row of person `refno` (which must be valid).
+  PersonEventRow& eventsOf(int refno) {
+    return PersonEventTable[static_cast<std::size_t>(refno - 1)];
+  }
+  DateStyle dateStyle() const { return {numericDates, dayFirst, dateSeparator, defaultCentury}; }
+  Host& host() { return host_; }
+  WindowHandle owner() const { return owner_; }
+
+  // --- State, named as the rest of the program knows it ---
+  std::string path;
+  FileHeader header{};
+  char title[32] = {};
+  int maxPeople = 0;
+  int maxEvents = 0;
+  int highestPerson = -1;
+  int highestEvent = -1;
+  int usedPeople = 0;
+  int usedEvents = 0;
+  int dayFirst = 1;
+  int numericDates = 0;
+  char dateSeparator = '/';
+  int defaultCentury = 1900;
+  bool unitsCentimetres = true;
+  bool headerChanged = false;
+
+  PersonRecord PersonBuffer{};
+  EventRecord EventBuffer{};
+  std::array<char, kNotesTextSize> NotesText{};
+
+  std::vector<PersonEventRow> PersonEventTable;
+  std::vector<std::uint8_t> PersonFreeMap;
+  std::vector<std::uint8_t> EventFreeMap;
+  std::unique_ptr<DisplayCache> PersonNameCache;
+  std::unique_ptr<DisplayCache> EventTitleCache;
+
+ private:
+  void setHighestPerson(int value);
+  void setHighestEvent(int value);
+  // Writes the header copy, counters included, so that what is on disk
+  // always describes the slots in use; lastChanged is left to flushHeader.
+  void storeHeader();
+  void loseHandle();
+  bool seekTo(std::int64_t offset);
+  void refillPersonCache(int start);
+  void refillEventCache(int start);
+  void buildPersonLine(const PersonRecord& record, bool forenamesIfBlank, char* out) const;
+  bool validNoteOffset(std::int32_t offset) const;
+  bool readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage, int readMessage);
+  bool writeNoteLine(std::int32_t offset, const NoteLine& line);
+  void releaseTables();
+
+  Host& host_;
+  FileSystem& files_;
+  std::unique_ptr<PositionedFile> file_;
+  bool open_ = false;
+  WindowHandle owner_ = 0;
+  std::int64_t fileSize_ = 0;
+  std::int32_t noteArea_ = 0;
+};
+
+// Fills the header copy with the values of a new file, ready for createDatabase.
+void prepareNewHeader(Database& db, const std::string& title, int people, int events);
+
+// The checks of a new file's values, in the new-database dialog's order:
+// title (19), too many people (16) or events (17), too few people (42) or
+// events (43), more events than people (161).
+// 1 when all pass; otherwise the first failure's message was shown.
+int checkNewDatabaseValues(Host& host, WindowHandle owner, const std::string& trimmedTitle,
+                           int people, int events);
+
+}  // namespace tav

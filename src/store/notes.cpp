@@ -1,0 +1,250 @@
+// Notes: chains of 72-byte lines after the event slots, with a free list
+// whose ends are kept in the header.
+#include <algorithm>
+#include <cstring>
+
+#include "store/database.h"
+
+namespace tav {
+namespace {
+
+enum : int {
+  kMsgNoMemory = 8,
+  kMsgSeekError = 18,
+  kMsgReadNotes = 209,
+  kMsgCorruptLines = 210,
+  kMsgEraseNotes = 211,
+  kMsgWriteNotes = 212,
+  kMsgSeekLastFree = 213,
+  kMsgReadLastFree = 214,
+  kMsgRewriteLastFree = 215,
+  kMsgSeekFirstFree = 216,
+  kMsgReadFirstFree = 217,
+  kMsgCorruptPointers = 218,
+  kMsgSeekEnd = 219,
+  kMsgAppendNotes = 220,
+  kMsgCorruptFreeLines = 236,
+};
+
+constexpr std::size_t kPasteLimit = 2478;
+
+}  // namespace
+
+bool Database::validNoteOffset(std::int32_t offset) const {
+  return offset >= noteArea_ && (offset - noteArea_) % kNoteLineSize == 0 &&
+         offset + kNoteLineSize <= fileSize_;
+}
+
+bool Database::readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage,
+                            int readMessage) {
+  if (!seekTo(offset)) {
+    showMessage(host_, owner_, seekMessage);
+    return false;
+  }
+  if (file_->read(&line, sizeof line) != sizeof line) {
+    showMessage(host_, owner_, readMessage);
+    return false;
+  }
+  return true;
+}
+
+bool Database::writeNoteLine(std::int32_t offset, const NoteLine& line) {
+  return seekTo(offset) && file_->write(&line, sizeof line) == sizeof line;
+}
+
+int Database::readNotes(std::int32_t first) {
+  std::size_t length = 0;
+  int result = 1;
+  Refno owner = 0;
+  char kind = 0;
+  std::int32_t offset = first;
+  for (int lines = 0; lines < kMaxNoteLines && offset > 0 && validNoteOffset(offset); ++lines) {
+    NoteLine line{};
+    if (!readNoteLine(offset, line, kMsgSeekError, kMsgReadNotes)) {
+      result = 0;
+      break;
+    }
+    if (lines == 0) {
+      owner = line.owner;
+      kind = line.ownerKind;
+    } else if (line.owner != owner || line.ownerKind != kind) {
+      showMessage(host_, owner_, kMsgCorruptLines);
+      result = 0;
+      break;
+    }
+    const std::size_t n = strnlen(line.text, kNoteLineChars);
+    std::memcpy(NotesText.data() + length, line.text, n);
+    length += n;
+    NotesText[length++] = '\r';
+    NotesText[length++] = '\n';
+    offset = line.next;
+  }
+  if (length > 1) length -= 2;
+  NotesText[length] = 0;
+  return result;
+}
+
+std::int32_t Database::writeNotes(char kind, int owner) {
+  std::int32_t result = -1;
+  std::int32_t previous = -1;
+  NoteLine previousLine{};
+  NotesText.back() = 0;
+  const char* text = NotesText.data();
+  headerChanged = true;
+  for (int lines = 0; lines < kMaxNoteLines && *text != 0; ++lines) {
+    std::int32_t slot = -1;
+    const bool freeList = validNoteOffset(header.freeNoteFirst) &&
+                          validNoteOffset(header.freeNoteLast);
+    if (freeList) {
+      NoteLine line{};
+      slot = header.freeNoteFirst;
+      if (!readNoteLine(slot, line, kMsgSeekFirstFree, kMsgReadFirstFree)) break;
+      if (line.owner > 0 || line.ownerKind != 0) {
+        showMessage(host_, owner_, kMsgCorruptPointers);
+        break;
+      }
+      if (validNoteOffset(line.next)) {
+        header.freeNoteFirst = line.next;
+      } else {
+        header.freeNoteFirst = header.freeNoteLast = -1;
+      }
+    } else {
+      // Lines are appended on the 72-byte step of the note area, whatever
+      // a damaged tail of the file holds.
+      const std::int64_t end = file_ != nullptr ? file_->seekEnd() : -1;
+      if (end < 1) {
+        showMessage(host_, owner_, kMsgSeekEnd);
+        break;
+      }
+      const std::int64_t past = std::max<std::int64_t>(end - noteArea_, 0);
+      slot = static_cast<std::int32_t>(noteArea_ +
+                                       (past + kNoteLineSize - 1) / kNoteLineSize * kNoteLineSize);
+      NoteLine blank{};
+      blank.next = -1;
+      if (!writeNoteLine(slot, blank)) {
+        showMessage(host_, owner_, kMsgAppendNotes);
+        break;
+      }
+      fileSize_ = std::max<std::int64_t>(fileSize_, slot + kNoteLineSize);
+      if (header.notesStart < 1) header.notesStart = slot;
+      if (slot > header.notesEnd) header.notesEnd = slot;
+    }
+
+    NoteLine line{};
+    line.owner = static_cast<Refno>(owner);
+    line.ownerKind = kind;
+    line.next = -1;
+    int n = 0;
+    while (n < kNoteLineChars && text[n] != 0 && text[n] != '\r') ++n;
+    std::memcpy(line.text, text, static_cast<std::size_t>(n));
+    text += n;
+    while (*text != 0 && *text != '\r') ++text;
+    if (*text == '\r') ++text;
+    if (*text == '\r') ++text;
+    if (*text == '\n') ++text;
+
+    if (!writeNoteLine(slot, line)) {
+      showMessage(host_, owner_, kMsgWriteNotes);
+      break;
+    }
+    if (result == -1) {
+      result = slot;
+    } else {
+      previousLine.next = slot;
+      if (!writeNoteLine(previous, previousLine)) {
+        showMessage(host_, owner_, kMsgWriteNotes);
+        break;
+      }
+    }
+    previous = slot;
+    previousLine = line;
+  }
+  storeHeader();
+  return result;
+}
+
+int Database::eraseNotes(std::int32_t first, char kind, int owner) {
+  headerChanged = true;
+  int result = 1;
+  for (std::int32_t offset = first; offset > 0 && validNoteOffset(offset);) {
+    NoteLine line{};
+    if (!readNoteLine(offset, line, kMsgSeekError, kMsgReadNotes)) {
+      result = 0;
+      break;
+    }
+    if (line.owner != owner || line.ownerKind != kind) {
+      showMessage(host_, owner_, kMsgCorruptLines);
+      result = 0;
+      break;
+    }
+    NoteLine blank{};
+    blank.next = -1;
+    if (!writeNoteLine(offset, blank)) {
+      showMessage(host_, owner_, kMsgEraseNotes);
+      result = 0;
+      break;
+    }
+    if (!validNoteOffset(header.freeNoteFirst) || !validNoteOffset(header.freeNoteLast)) {
+      header.freeNoteFirst = header.freeNoteLast = offset;
+    } else {
+      NoteLine last{};
+      if (!readNoteLine(header.freeNoteLast, last, kMsgSeekLastFree, kMsgReadLastFree)) {
+        result = 0;
+        break;
+      }
+      if (last.next > 0 || last.owner > 0) {
+        showMessage(host_, owner_, kMsgCorruptFreeLines);
+        result = 0;
+        break;
+      }
+      last.next = offset;
+      if (!writeNoteLine(header.freeNoteLast, last)) {
+        showMessage(host_, owner_, kMsgRewriteLastFree);
+        result = 0;
+        break;
+      }
+      header.freeNoteLast = offset;
+    }
+    offset = line.next;
+  }
+  storeHeader();
+  return result;
+}
+
+int Database::countNoteLines() const {
+  int count = 1;
+  const char* p = NotesText.data();
+  while (*p != 0) {
+    if (*p++ != '\r') continue;
+    if (*p == '\r') ++p;
+    if (*p == '\n') ++p;
+    if (*p != 0) ++count;
+  }
+  return count;
+}
+
+int Database::copyNotesToClipboard(WindowHandle owner) {
+  if (!host_.setClipboardText(NotesText.data())) {
+    showMessage(host_, owner, kMsgNoMemory);
+    return 0;
+  }
+  return 1;
+}
+
+int Database::pasteNotesFromClipboard(WindowHandle) {
+  const auto text = host_.clipboardText();
+  if (!text) return 0;
+  std::string notes;
+  for (std::size_t i = 0; i < text->size() && (*text)[i] != 0; ++i) {
+    const char c = (*text)[i];
+    // Text from other programs may end its lines with LF alone.
+    if (c == '\n' && (i == 0 || (*text)[i - 1] != '\r')) notes += '\r';
+    notes += c;
+  }
+  notes.resize(std::min(notes.size(), kPasteLimit));
+  std::memcpy(NotesText.data(), notes.data(), notes.size());
+  NotesText[notes.size()] = 0;
+  return 1;
+}
+
+}  // namespace tav
