@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: bootstrap configure build test run bench asan clean
+.PHONY: bootstrap configure build test run bench asan fuzz clean
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -33,6 +33,17 @@ asan: bootstrap
 	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	@cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz program for FUZZ_SECONDS, growing its corpus in fuzz/corpus/NAME.
+FUZZ_SECONDS ?= 60
+fuzz: bootstrap
+	@bash scripts/bootstrap fuzz
+	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAV_FUZZ=ON -DTAV_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS)
+	@for f in $(BUILD)-fuzz/fuzz/fuzz_*; do \
+	  name=$${f##*/fuzz_}; mkdir -p fuzz/corpus/$$name; \
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=5 fuzz/corpus/$$name || exit 1; \
+	done
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-asan
