@@ -148,4 +148,16 @@ std::string fileBytes(const std::string& path) {
   return out.str();
 }
 
+void pokeBytes(const std::string& path, std::int64_t offset, const void* data, std::size_t n) {
+  std::fstream io(path, std::ios::binary | std::ios::in | std::ios::out);
+  ASSERT_TRUE(io.good()) << path;
+  io.seekp(offset);
+  io.write(static_cast<const char*>(data), static_cast<std::streamsize>(n));
+  ASSERT_TRUE(io.good());
+}
+
+void resizeFile(const std::string& path, std::uintmax_t size) {
+  std::filesystem::resize_file(path, size);
+}
+
 }  // namespace tav::test

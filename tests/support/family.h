@@ -81,5 +81,13 @@ class Family {
 
 // Reads a whole file's bytes.
 std::string fileBytes(const std::string& path);
+// Overwrites bytes of a file in place (the file must exist), to damage it.
+void pokeBytes(const std::string& path, std::int64_t offset, const void* data, std::size_t n);
+template <typename T>
+void poke(const std::string& path, std::int64_t offset, T value) {
+  pokeBytes(path, offset, &value, sizeof value);
+}
+// Cuts or extends a file to `size` bytes.
+void resizeFile(const std::string& path, std::uintmax_t size);
 
 }  // namespace tav::test

@@ -1,0 +1,154 @@
+// Opening files: what is refused, with which message, and what is taken
+// from a header that cannot be trusted.
+#include <gtest/gtest.h>
+
+#include "store/records.h"
+#include "support/family.h"
+
+namespace tav::test {
+namespace {
+
+// A closed data file with one person, ready to be damaged and opened.
+class OpenFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    family.person("Smith", "Ann", 'F').born(1900);
+    family.db.closeDatabase();
+    family.host.clear();
+  }
+  int open() {
+    family.db.path = family.path();
+    return family.db.openFile(0);
+  }
+  Family family;
+};
+
+TEST_F(OpenFile, VersionAndMagicRules) {
+  struct Case {
+    const char* name;
+    std::int64_t offset;
+    std::string bytes;
+    int result;
+    std::vector<int> messages;
+    int olderDialogs;
+  } const cases[] = {
+      {"format 2.9 is ours", 16, "2.9", 1, {}, 0},
+      {"byte 17 not a full stop", 17, ",", 0, {9}, 0},
+      {"only the first four bytes of the magic count", 4, "XYZ", 1, {}, 0},
+      {"wrong magic", 0, "Kavo", 0, {9}, 0},
+      {"earlier format", 16, "1", 0, {}, 1},
+      {"later format", 16, "3", 0, {223}, 0},
+  };
+  const std::string good = fileBytes(family.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pokeBytes(family.path(), c.offset, c.bytes.data(), c.bytes.size());
+    family.host.clear();
+    family.host.olderFormatDialogs = 0;
+    EXPECT_EQ(open(), c.result);
+    EXPECT_EQ(family.host.messageIds(), c.messages);
+    EXPECT_EQ(family.host.olderFormatDialogs, c.olderDialogs);
+    EXPECT_EQ(family.db.isOpen(), c.result == 1);
+    if (c.result == 1) family.db.closeDatabase();
+    EXPECT_EQ(fileBytes(family.path()).size(), good.size());  // never changed by a refusal
+    pokeBytes(family.path(), 0, good.data(), 616);
+  }
+}
+
+TEST_F(OpenFile, ShortFileIsAReadError) {
+  resizeFile(family.path(), 615);
+  EXPECT_EQ(open(), 0);
+  EXPECT_EQ(family.host.messageIds(), std::vector<int>{10});
+}
+
+TEST_F(OpenFile, MissingFileCannotBeOpened) {
+  family.db.path = family.dir.file("NONE.KVB");
+  EXPECT_EQ(family.db.openFile(0), 0);
+  EXPECT_EQ(family.host.messageIds(), std::vector<int>{7});
+}
+
+TEST_F(OpenFile, FileHeldByAnotherInstanceCannotBeOpened) {
+  ASSERT_EQ(open(), 1);
+  RecordingHost otherHost;
+  Database other(otherHost);
+  other.path = family.path();
+  EXPECT_EQ(other.openFile(0), 0);
+  EXPECT_EQ(otherHost.messageIds(), std::vector<int>{7});
+  family.db.closeDatabase();
+  EXPECT_EQ(other.openFile(0), 1);  // free again once closed
+  other.closeDatabase();
+}
+
+TEST_F(OpenFile, HeaderThatCannotDescribeTheFileIsNotADataFile) {
+  struct Case {
+    const char* name;
+    std::int64_t offset;
+    std::int16_t value;
+  } const cases[] = {
+      {"no people", 118, 0},       {"too many people", 118, 1001}, {"negative people", 118, -5},
+      {"no events", 116, 0},       {"too many events", 116, 3001},
+      {"slots beyond the file", 118, 1000},
+  };
+  const std::string good = fileBytes(family.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    poke(family.path(), c.offset, c.value);
+    family.host.clear();
+    EXPECT_EQ(open(), 0);
+    EXPECT_EQ(family.host.messageIds(), std::vector<int>{9});
+    pokeBytes(family.path(), 0, good.data(), 616);
+  }
+}
+
+TEST_F(OpenFile, HighestRefnosAreClampedToTheSlots) {
+  poke<std::int16_t>(family.path(), 122, 30000);  // highestPerson
+  poke<std::int16_t>(family.path(), 120, -300);   // highestEvent
+  ASSERT_EQ(open(), 1);
+  EXPECT_EQ(family.db.highestPerson, 50);
+  EXPECT_EQ(family.db.highestEvent, -1);
+  EXPECT_FALSE(family.db.personFree(1));
+  EXPECT_TRUE(family.db.eventFree(1));  // not read: above highestEvent
+}
+
+TEST_F(OpenFile, UnusableDateSeparatorReadsAsSlashAndIsNotWrittenBack) {
+  for (char bad : {'\0', 'x', '7', ' '}) {
+    poke<char>(family.path(), 108, bad);
+    ASSERT_EQ(open(), 1);
+    EXPECT_EQ(family.db.dateSeparator, '/');
+    family.db.headerChanged = true;
+    family.db.closeDatabase();
+    EXPECT_EQ(fileBytes(family.path())[108], bad);
+  }
+  poke<char>(family.path(), 108, '-');
+  ASSERT_EQ(open(), 1);
+  EXPECT_EQ(family.db.dateSeparator, '-');
+}
+
+TEST_F(OpenFile, TitleIsCopiedEvenWhenTheVersionIsRefused) {
+  poke<char>(family.path(), 16, '3');
+  EXPECT_EQ(open(), 0);
+  EXPECT_STREQ(family.db.title, "Test family");
+}
+
+TEST_F(OpenFile, NoEventSlotIsReadWhenHighestEventIsMinusOne) {
+  poke<std::int16_t>(family.path(), 120, -1);
+  family.files.failFrom(FaultyFileSystem::Op::kRead, 3);  // header and the person slot only
+  ASSERT_EQ(open(), 1);
+  for (int e = 1; e <= family.db.maxEvents; ++e) EXPECT_TRUE(family.db.eventFree(e));
+  EXPECT_TRUE(family.host.messages.empty());
+}
+
+TEST_F(OpenFile, OpeningClearsHeaderChangedAndClosingWithoutChangesKeepsTheStamp) {
+  ASSERT_EQ(open(), 1);
+  EXPECT_FALSE(family.db.headerChanged);
+  family.host.time = {2030, 1, 2, 3, 4, 0};
+  family.db.closeDatabase();
+  EXPECT_EQ(fileBytes(family.path()).substr(56, 16), "22/12/2026 09:05");
+  ASSERT_EQ(open(), 1);
+  family.db.headerChanged = true;
+  family.db.closeDatabase();
+  EXPECT_EQ(fileBytes(family.path()).substr(56, 16), "02/01/2030 03:04");
+}
+
+}  // namespace
+}  // namespace tav::test
