@@ -120,7 +120,7 @@ TEST_F(Notes, FreedLinesAreReusedOldestFirst) {
 
 TEST_F(Notes, ChainWhoseSecondLineBelongsToAnotherOwner) {
   const std::int32_t first = write("mine\r\nalso mine");
-  poke<std::int16_t>(f.path(), lineAt(first).next, 2);
+  f.damage<std::int16_t>(lineAt(first).next, 2);
   EXPECT_EQ(f.db.readNotes(first), 0);
   EXPECT_EQ(text(), "mine");
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{210});
@@ -141,7 +141,7 @@ TEST_F(Notes, OffsetsOutsideTheNoteAreaEndTheChain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    poke<std::int32_t>(f.path(), first + 4, c.next);
+    f.damage<std::int32_t>(first + 4, c.next);
     EXPECT_EQ(readBack(first), "one");
     EXPECT_EQ(readBack(c.next), "");
     EXPECT_EQ(f.db.eraseNotes(c.next, 'P', 1), 1);  // nothing to free
@@ -220,7 +220,7 @@ TEST_F(Notes, CorruptFreeLinesAreRefused) {
   const std::int32_t other = write("other", 2);
   const std::int32_t victim = write("victim", 2);
   ASSERT_EQ(f.db.eraseNotes(other, 'P', 2), 1);
-  poke<std::int16_t>(f.path(), other, 7);  // a free line that claims an owner
+  f.damage<std::int16_t>(other, 7);  // a free line that claims an owner
   f.host.clear();
   EXPECT_EQ(f.db.eraseNotes(victim, 'P', 2), 0);
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{236});
@@ -234,7 +234,8 @@ TEST_F(Notes, OwnerGetsTheNewChainEvenWhenFreeingTheOldOneFailed) {
   setText("old one\r\nold two");
   ASSERT_EQ(f.db.writePerson(ann, true), 1);
   const std::int32_t old = f.db.PersonBuffer.notes;
-  poke<std::int16_t>(f.path(), lineAt(old).next, 99);  // second line damaged
+  f.damage<std::int16_t>(lineAt(old).next, 99);  // second line damaged
+  ASSERT_EQ(f.db.readPerson(ann), 1);
   setText("new");
   ASSERT_EQ(f.db.writePerson(ann, true), 1);
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{210});

@@ -68,6 +68,10 @@ class Family {
   void setNotes(char kind, int refno, const std::string& text);
   // Closes the file (flushing the header) and opens it again.
   void reopen();
+  // Damages the file on disk between a close and a reopen, as another
+  // program (or a failing disk) would while the program is not running.
+  template <typename T>
+  void damage(std::int64_t offset, T value);
   std::string path() const { return path_; }
 
   RecordingHost host;
@@ -89,5 +93,12 @@ void poke(const std::string& path, std::int64_t offset, T value) {
 }
 // Cuts or extends a file to `size` bytes.
 void resizeFile(const std::string& path, std::uintmax_t size);
+
+template <typename T>
+void Family::damage(std::int64_t offset, T value) {
+  db.closeDatabase();
+  poke(path_, offset, value);
+  reopen();
+}
 
 }  // namespace tav::test
