@@ -33,15 +33,15 @@ void addEvent(Database& db, char type, int p0, int p1, int p2, int year) {
 // Couple c is persons 2c-1 and 2c; persons 4c-3 .. 4c (from 3 on) are their
 // children, so everybody descends from the first couple.
 std::string build() {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("taviolin-bench-" + std::to_string(getpid()) + ".kvb"))
-          .string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("taviolin-bench-" + std::to_string(getpid()) + ".kvb"))
+                               .string();
   QuietHost host;
   Database db(host);
   prepareNewHeader(db, "Benchmark family", kPeople, kEvents);
   db.path = path;
   if (db.createDatabase(0) == 0 || !db.allocateTables(0) || db.buildTables() == 0) return path;
-  static const char* const kSurnames[] = {"Ashworth", "Blackwood", "Carrow", "Dunmore",
+  static const char* const kSurnames[] = {"Ashworth", "Blackwood", "Carrow",  "Dunmore",
                                           "Ellery",   "Fairbairn", "Gossage", "Hartwell"};
   for (int p = 1; p <= kPeople; ++p) {
     PersonRecord& r = db.PersonBuffer;
@@ -70,8 +70,10 @@ std::string build() {
              1600 + p / 3);
     addEvent(db, kEventDeath, p, -1, -1, 1660 + p / 3);
   }
-  for (int c = 1; c <= kPeople / 2; ++c) addEvent(db, kEventMarriage, 2 * c - 1, 2 * c, -1, 1620 + c);
-  for (int p = 1; db.usedEvents < kEvents; ++p) addEvent(db, kEventBaptism, p, -1, -1, 1600 + p / 3);
+  for (int c = 1; c <= kPeople / 2; ++c)
+    addEvent(db, kEventMarriage, 2 * c - 1, 2 * c, -1, 1620 + c);
+  for (int p = 1; db.usedEvents < kEvents; ++p)
+    addEvent(db, kEventBaptism, p, -1, -1, 1600 + p / 3);
   db.closeDatabase();
   return path;
 }

@@ -1,10 +1,13 @@
 // The verbs of taviolin-tool that create and inspect data files.
 #include "app/tool_verbs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/tool_args.h"
 #include "app/tool_host.h"
@@ -172,10 +175,20 @@ int runShow(int argc, char** argv) {
   }
   EventList children;
   childrenOf(db, p, children);
+  // In birth order: the list comes earliest first, the rest as recorded.
+  struct Child {
+    int refno, year, month, day;
+  };
+  std::vector<Child> born;
   for (int b : children) {
     if (b < 0 || db.readEvent(b) == 0) break;
-    std::cout << "Child: " << personName(db, db.EventBuffer.persons[0]) << "\n";
+    const EventRecord& e = db.EventBuffer;
+    born.push_back({e.persons[0], e.year > 0 ? e.year : 9999, e.month, e.day});
   }
+  std::stable_sort(born.begin(), born.end(), [](const Child& a, const Child& b) {
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+  });
+  for (const Child& c : born) std::cout << "Child: " << personName(db, c.refno) << "\n";
   if (person.notes > 0) {
     std::cout << "Notes:\n";
     printNotes(db, person.notes, "    ");

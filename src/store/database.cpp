@@ -53,7 +53,9 @@ Database::~Database() = default;
 // ---------------------------------------------------------------------------
 // Low-level access
 
-void Database::loseHandle() { file_.reset(); }
+void Database::loseHandle() {
+  file_.reset();
+}
 
 bool Database::seekTo(std::int64_t offset) {
   return file_ != nullptr && file_->seek(offset) == offset;
@@ -112,8 +114,8 @@ int Database::openDatabase(WindowHandle owner) {
 
   // A header that cannot describe a file of ours is not one, whatever its magic.
   const std::int64_t size = file_->seekEnd();
-  if (h.maxPeople < 1 || h.maxPeople > kMaxPeople || h.maxEvents < 1 ||
-      h.maxEvents > kMaxEvents || size < noteAreaStart(h.maxPeople, h.maxEvents)) {
+  if (h.maxPeople < 1 || h.maxPeople > kMaxPeople || h.maxEvents < 1 || h.maxEvents > kMaxEvents ||
+      size < noteAreaStart(h.maxPeople, h.maxEvents)) {
     return refuse(kMsgNotDataFile);
   }
   header = h;
@@ -221,7 +223,8 @@ int Database::createDatabase(WindowHandle owner) {
   const std::string stamp = timestampText(host_.now());
   std::memset(header.lastChanged, 0, sizeof header.lastChanged);
   std::memset(header.created, 0, sizeof header.created);
-  std::memcpy(header.lastChanged, stamp.data(), std::min(stamp.size(), sizeof header.lastChanged - 1));
+  std::memcpy(header.lastChanged, stamp.data(),
+              std::min(stamp.size(), sizeof header.lastChanged - 1));
   std::memcpy(header.created, stamp.data(), std::min(stamp.size(), sizeof header.created - 1));
   maxPeople = header.maxPeople;
   maxEvents = header.maxEvents;
@@ -278,7 +281,8 @@ void Database::flushHeader() {
   if (!headerChanged || file_ == nullptr) return;
   const std::string stamp = timestampText(host_.now());
   std::memset(header.lastChanged, 0, sizeof header.lastChanged);
-  std::memcpy(header.lastChanged, stamp.data(), std::min(stamp.size(), sizeof header.lastChanged - 1));
+  std::memcpy(header.lastChanged, stamp.data(),
+              std::min(stamp.size(), sizeof header.lastChanged - 1));
   header.usedPeople = static_cast<std::int16_t>(usedPeople);
   header.usedEvents = static_cast<std::int16_t>(usedEvents);
   headerChanged = false;
@@ -364,8 +368,10 @@ int Database::writePerson(int refno, bool withNotes) {
     buildPersonLine(p, true, cache.strings[k]);
   }
   const bool used = p.surname[0] != 0;
-  if (refno > highestPerson && used) setHighestPerson(refno);
-  else if (refno == highestPerson && !used) setHighestPerson(highestPerson - 1);
+  if (refno > highestPerson && used)
+    setHighestPerson(refno);
+  else if (refno == highestPerson && !used)
+    setHighestPerson(highestPerson - 1);
   PersonFreeMap[static_cast<std::size_t>(refno - 1)] = used ? 0 : 1;
   headerChanged = true;
   storeHeader();
@@ -393,8 +399,10 @@ int Database::writeEvent(int refno, bool withNotes) {
     loseHandle();
     return 0;
   }
-  if (refno > highestEvent && e.type != 0) setHighestEvent(refno);
-  else if (refno == highestEvent && e.type == 0) setHighestEvent(highestEvent - 1);
+  if (refno > highestEvent && e.type != 0)
+    setHighestEvent(refno);
+  else if (refno == highestEvent && e.type == 0)
+    setHighestEvent(highestEvent - 1);
   EventFreeMap[static_cast<std::size_t>(refno - 1)] = e.type == 0 ? 1 : 0;
   invalidateEventTitles();
   headerChanged = true;
@@ -525,8 +533,10 @@ void Database::detachPersonFromEvents(int refno) {
     if (e <= 0) continue;
     if (readEvent(e) == 0) return;
     EventRecord& ev = EventBuffer;
-    const bool single = ev.type == kEventBirth || ev.type == kEventBaptism || ev.type == kEventDeath;
-    const bool alone = (ev.persons[0] == p && single) || (ev.persons[0] == p && ev.persons[1] < 1) ||
+    const bool single =
+        ev.type == kEventBirth || ev.type == kEventBaptism || ev.type == kEventDeath;
+    const bool alone = (ev.persons[0] == p && single) ||
+                       (ev.persons[0] == p && ev.persons[1] < 1) ||
                        (ev.persons[1] == p && ev.persons[0] < 1);
     if (alone) {
       for (Refno person : ev.persons) {

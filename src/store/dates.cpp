@@ -11,9 +11,15 @@ namespace {
 constexpr int kFirstMonthName = 23;
 constexpr char kUnknownDate[] = "Unknown date";
 
-bool isBlank(char c) { return c == ' '; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool isBlank(char c) {
+  return c == ' ';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char upperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Reads decimal digits at `pos`; the value saturates instead of wrapping, so
 // that an absurd number is refused as itself rather than read as a small one.
@@ -51,10 +57,14 @@ bool accept(long day, long month, long year, Date& out) {
 const char* daySuffix(int day) {
   if (day >= 11 && day <= 13) return "th";
   switch (day % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
+    case 1:
+      return "st";
+    case 2:
+      return "nd";
+    case 3:
+      return "rd";
+    default:
+      return "th";
   }
 }
 
@@ -204,6 +214,8 @@ Date currentDate(Host& host) {
   return {t.day, t.month, t.year};
 }
 
-int currentYear(Host& host) { return host.now().year; }
+int currentYear(Host& host) {
+  return host.now().year;
+}
 
 }  // namespace tav

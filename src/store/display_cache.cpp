@@ -27,11 +27,16 @@ void setText(char* entry, const char* text) {
 
 const char* typeName(char type) {
   switch (type) {
-    case kEventBirth: return "Birth";
-    case kEventBaptism: return "Baptism";
-    case kEventMarriage: return "Marriage";
-    case kEventDeath: return "Death";
-    default: return "Uncategorised event";
+    case kEventBirth:
+      return "Birth";
+    case kEventBaptism:
+      return "Baptism";
+    case kEventMarriage:
+      return "Marriage";
+    case kEventDeath:
+      return "Death";
+    default:
+      return "Uncategorised event";
   }
 }
 

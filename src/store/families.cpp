@@ -27,10 +27,10 @@ void datedEvents(Database& db, int person, EventList& out, Qualifies qualifies) 
     const EventRecord& ev = db.EventBuffer;
     if (!qualifies(ev)) continue;
     out[static_cast<std::size_t>(count)] = e;
-    const bool earlier = (ev.year == bestYear && ev.month == bestMonth && ev.day > 0 &&
-                          ev.day < bestDay) ||
-                         (ev.year == bestYear && ev.month > 0 && ev.month < bestMonth) ||
-                         (ev.year > 0 && ev.year < bestYear);
+    const bool earlier =
+        (ev.year == bestYear && ev.month == bestMonth && ev.day > 0 && ev.day < bestDay) ||
+        (ev.year == bestYear && ev.month > 0 && ev.month < bestMonth) ||
+        (ev.year > 0 && ev.year < bestYear);
     if (earlier) {
       bestYear = ev.year;
       bestMonth = ev.month;
@@ -43,9 +43,15 @@ void datedEvents(Database& db, int person, EventList& out, Qualifies qualifies) 
 
 }  // namespace
 
-int birthEventOf(Database& db, int person) { return principalEventOf(db, person, kEventBirth); }
-int baptismEventOf(Database& db, int person) { return principalEventOf(db, person, kEventBaptism); }
-int deathEventOf(Database& db, int person) { return principalEventOf(db, person, kEventDeath); }
+int birthEventOf(Database& db, int person) {
+  return principalEventOf(db, person, kEventBirth);
+}
+int baptismEventOf(Database& db, int person) {
+  return principalEventOf(db, person, kEventBaptism);
+}
+int deathEventOf(Database& db, int person) {
+  return principalEventOf(db, person, kEventDeath);
+}
 
 void marriagesOf(Database& db, int person, EventList& out) {
   datedEvents(db, person, out, [&](const EventRecord& e) {
@@ -54,8 +60,9 @@ void marriagesOf(Database& db, int person, EventList& out) {
 }
 
 void childrenOf(Database& db, int person, EventList& out) {
-  datedEvents(db, person, out,
-              [&](const EventRecord& e) { return e.type == kEventBirth && e.persons[0] != person; });
+  datedEvents(db, person, out, [&](const EventRecord& e) {
+    return e.type == kEventBirth && e.persons[0] != person;
+  });
 }
 
 void siblingsOf(Database& db, int person, SiblingList& out) {

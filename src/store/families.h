@@ -7,7 +7,7 @@
 
 namespace tav {
 
-using EventList = std::array<int, 20>;   // event refnos, padded with -1
+using EventList = std::array<int, 20>;    // event refnos, padded with -1
 using SiblingList = std::array<int, 40>;  // person refnos, padded with -1
 
 // The birth (baptism, death) event naming the person as persons[0], or -1;

@@ -35,8 +35,7 @@ bool Database::validNoteOffset(std::int32_t offset) const {
          offset + kNoteLineSize <= fileSize_;
 }
 
-bool Database::readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage,
-                            int readMessage) {
+bool Database::readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage, int readMessage) {
   if (!seekTo(offset)) {
     showMessage(host_, owner_, seekMessage);
     return false;
@@ -93,8 +92,8 @@ std::int32_t Database::writeNotes(char kind, int owner) {
   headerChanged = true;
   for (int lines = 0; lines < kMaxNoteLines && *text != 0; ++lines) {
     std::int32_t slot = -1;
-    const bool freeList = validNoteOffset(header.freeNoteFirst) &&
-                          validNoteOffset(header.freeNoteLast);
+    const bool freeList =
+        validNoteOffset(header.freeNoteFirst) && validNoteOffset(header.freeNoteLast);
     if (freeList) {
       NoteLine line{};
       slot = header.freeNoteFirst;

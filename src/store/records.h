@@ -116,8 +116,9 @@ static_assert(offsetof(FileHeader, formatVersion) == 16 && offsetof(FileHeader, 
               offsetof(FileHeader, chartLineWidth) == 109 &&
               offsetof(FileHeader, ancestorGenerations) == 110 &&
               offsetof(FileHeader, descendantGenerations) == 111 &&
-              offsetof(FileHeader, defaultCentury) == 112 && offsetof(FileHeader, maxEvents) == 116 &&
-              offsetof(FileHeader, maxPeople) == 118 && offsetof(FileHeader, highestEvent) == 120 &&
+              offsetof(FileHeader, defaultCentury) == 112 &&
+              offsetof(FileHeader, maxEvents) == 116 && offsetof(FileHeader, maxPeople) == 118 &&
+              offsetof(FileHeader, highestEvent) == 120 &&
               offsetof(FileHeader, highestPerson) == 122 &&
               offsetof(FileHeader, usedPeople) == 124 && offsetof(FileHeader, usedEvents) == 126 &&
               offsetof(FileHeader, units) == 128 && offsetof(FileHeader, notesStart) == 136 &&

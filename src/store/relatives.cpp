@@ -17,7 +17,9 @@ enum class Search { kAncestors, kDescendants, kRelations };
 class RelativeSearch {
  public:
   RelativeSearch(Database& db, std::vector<int>& out, int overflowMessage)
-      : db_(db), out_(out), overflowMessage_(overflowMessage),
+      : db_(db),
+        out_(out),
+        overflowMessage_(overflowMessage),
         state_(static_cast<std::size_t>(db.maxPeople) + 1, kUnseen),
         position_(static_cast<std::size_t>(db.maxPeople) + 1, 0) {}
 
@@ -63,8 +65,10 @@ class RelativeSearch {
     if (s == kSpouse) {
       s = kBlood;
       const std::size_t at = position_[static_cast<std::size_t>(r)];
-      if (at >= next_) searchFrom_[at] = true;
-      else late_.push_back(r);
+      if (at >= next_)
+        searchFrom_[at] = true;
+      else
+        late_.push_back(r);
       return;
     }
     if (!roomFor()) return;
@@ -166,7 +170,8 @@ int sortByAge(Database& db, std::vector<int>& refnos, bool youngestFirst) {
   aged.reserve(refnos.size());
   for (int r : refnos) {
     int age = youngestFirst ? 9999 : -9999;
-    if (db.readPerson(r) != 0 && db.PersonBuffer.birthYear > 0) age = year - db.PersonBuffer.birthYear;
+    if (db.readPerson(r) != 0 && db.PersonBuffer.birthYear > 0)
+      age = year - db.PersonBuffer.birthYear;
     aged.emplace_back(age, r);
   }
   std::stable_sort(aged.begin(), aged.end(), [&](const auto& a, const auto& b) {

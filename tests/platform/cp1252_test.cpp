@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/cp1252.h"
+
+#include <gtest/gtest.h>
 
 namespace tav {
 namespace {

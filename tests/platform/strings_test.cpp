@@ -1,6 +1,7 @@
+#include "resources/strings.h"
+
 #include <gtest/gtest.h>
 
-#include "resources/strings.h"
 #include "resources/version.h"
 
 namespace tav {

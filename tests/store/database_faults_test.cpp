@@ -63,8 +63,10 @@ TEST_F(DiskFaults, WriteFailuresCloseTheFileAndWriteNothingBack) {
     bool person;
     int message;
   } const cases[] = {
-      {"person seek", Op::kSeek, true, 18},  {"person write", Op::kWrite, true, 12},
-      {"event seek", Op::kSeek, false, 18},  {"event write", Op::kWrite, false, 12},
+      {"person seek", Op::kSeek, true, 18},
+      {"person write", Op::kWrite, true, 12},
+      {"event seek", Op::kSeek, false, 18},
+      {"event write", Op::kWrite, false, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -85,9 +85,8 @@ TEST_F(OpenFile, HeaderThatCannotDescribeTheFileIsNotADataFile) {
     std::int64_t offset;
     std::int16_t value;
   } const cases[] = {
-      {"no people", 118, 0},       {"too many people", 118, 1001}, {"negative people", 118, -5},
-      {"no events", 116, 0},       {"too many events", 116, 3001},
-      {"slots beyond the file", 118, 1000},
+      {"no people", 118, 0}, {"too many people", 118, 1001}, {"negative people", 118, -5},
+      {"no events", 116, 0}, {"too many events", 116, 3001}, {"slots beyond the file", 118, 1000},
   };
   const std::string good = fileBytes(family.path());
   for (const Case& c : cases) {

@@ -100,8 +100,10 @@ TEST(WritePerson, RefnosOutsideTheFileAreRefused) {
     int refno;
     int message;
   } const cases[] = {
-      {"person 0", true, 0, 18},    {"person above the slots", true, 51, 18},
-      {"event 0", false, 0, 18},    {"event above the slots", false, 101, 18},
+      {"person 0", true, 0, 18},
+      {"person above the slots", true, 51, 18},
+      {"event 0", false, 0, 18},
+      {"event above the slots", false, 101, 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,8 +137,8 @@ TEST(ErasePerson, EventsThatBelongToThePersonAloneGo) {
   Family f;
   const int ann = f.person("Smith", "Ann").born(1900).died(1970);
   const int bob = f.person("Jones", "Bob");
-  const int lone = f.marriage(ann, -1, 1920);       // no second spouse
-  const int shared = f.marriage(bob, ann, 1930);    // ann is spouse 2
+  const int lone = f.marriage(ann, -1, 1920);     // no second spouse
+  const int shared = f.marriage(bob, ann, 1930);  // ann is spouse 2
   f.setNotes('E', lone, "married abroad");
   const int usedEvents = f.db.usedEvents;
   f.db.erasePerson(ann);

@@ -1,7 +1,7 @@
 // Dates as shown and as typed, in both styles.
-#include <gtest/gtest.h>
-
 #include "store/dates.h"
+
+#include <gtest/gtest.h>
 
 namespace tav {
 namespace {

@@ -1,7 +1,8 @@
 // Family relations derived from births and marriages.
+#include "store/families.h"
+
 #include <gtest/gtest.h>
 
-#include "store/families.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -9,7 +10,8 @@ namespace {
 
 std::vector<int> used(const EventList& list) {
   std::vector<int> out;
-  for (int e : list) if (e > 0) out.push_back(e);
+  for (int e : list)
+    if (e > 0) out.push_back(e);
   return out;
 }
 

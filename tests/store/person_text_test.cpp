@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "store/person_text.h"
+
+#include <gtest/gtest.h>
 
 namespace tav {
 namespace {

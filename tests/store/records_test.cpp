@@ -1,9 +1,10 @@
 // The bytes of a new data file, as other copies of the program expect them.
+#include "store/records.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "store/records.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -27,10 +28,10 @@ TEST(NewFile, HeaderSlotsAndSizeAreExactlyAsStored) {
   EXPECT_EQ(bytes.substr(24, 7), std::string("Smiths\0", 7));
   EXPECT_EQ(bytes.substr(56, 17), std::string("22/12/2026 09:05\0", 17));
   EXPECT_EQ(bytes.substr(80, 17), std::string("22/12/2026 09:05\0", 17));
-  EXPECT_EQ(at<std::int16_t>(bytes, 104), 1);     // day first
-  EXPECT_EQ(at<std::int16_t>(bytes, 106), 0);     // long dates
+  EXPECT_EQ(at<std::int16_t>(bytes, 104), 1);  // day first
+  EXPECT_EQ(at<std::int16_t>(bytes, 106), 0);  // long dates
   EXPECT_EQ(bytes[108], '/');
-  EXPECT_EQ(bytes[109], 1);                       // chart line width
+  EXPECT_EQ(bytes[109], 1);  // chart line width
   EXPECT_EQ(bytes[110], 4);
   EXPECT_EQ(bytes[111], 9);
   EXPECT_EQ(at<std::int16_t>(bytes, 112), 1900);

@@ -1,9 +1,10 @@
 // Ancestors, descendants and relations of a person, and the list orders.
+#include "store/relatives.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "store/relatives.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -57,8 +58,8 @@ TEST_F(Relatives, AncestorsBreadthFirstWithEverySpouseButNotTheirParents) {
   ASSERT_EQ(collectAncestors(f.db, kid, set, false), 6);
   EXPECT_EQ(set, (std::vector<int>{kid, dad, mum, gpa, gma, mgp}));
   collectAncestors(f.db, kid, set, true);
-  EXPECT_TRUE(holds(set, step));       // grandfather's second wife
-  EXPECT_FALSE(holds(set, stepDad));   // ... but not her father
+  EXPECT_TRUE(holds(set, step));      // grandfather's second wife
+  EXPECT_FALSE(holds(set, stepDad));  // ... but not her father
   EXPECT_FALSE(holds(set, aunt));
 }
 
@@ -69,8 +70,8 @@ TEST_F(Relatives, DescendantsWithSpousesDoNotFollowTheSpousesOtherChildren) {
   for (int p : {gpa, dad, aunt, mum, uncle, kid, cousin}) {
     EXPECT_TRUE(holds(set, p)) << p;
   }
-  EXPECT_FALSE(holds(set, uncleKid));  // uncle's child by someone else
-  EXPECT_FALSE(holds(set, step));      // not followed through grandpa
+  EXPECT_FALSE(holds(set, uncleKid));                       // uncle's child by someone else
+  EXPECT_FALSE(holds(set, step));                           // not followed through grandpa
   EXPECT_EQ(collectDescendants(f.db, gma, set, false), 5);  // gma, dad, aunt, kid, cousin
 }
 

@@ -8,13 +8,15 @@
 namespace tav::test {
 namespace {
 
-ProgramRun tool(const std::vector<std::string>& args) { return runProgram(TAVIOLIN_TOOL, args); }
+ProgramRun tool(const std::vector<std::string>& args) {
+  return runProgram(TAVIOLIN_TOOL, args);
+}
 
 TEST(Tool, NewThenInfoAndLists) {
   TempDir dir;
   const std::string file = dir.file("Smith family.kvb");
-  ProgramRun run = tool({"new", file, "--title", "  Sm\u00EFth family  ", "--people", "60",
-                         "--events", "200"});
+  ProgramRun run =
+      tool({"new", file, "--title", "  Sm\u00EFth family  ", "--people", "60", "--events", "200"});
   ASSERT_EQ(run.status, 0) << run.err;
   run = tool({"info", file});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -42,7 +44,8 @@ TEST(Tool, NewRefusesWithTheDialogsMessages) {
       {{"--title", "T", "--events", "99"}, "You must specify at least 100 events"},
       {{"--title", "T", "--people", "500", "--events", "500"},
        "You should allow for more events than people"},
-      {{"--title", "\u0141\u00F3d\u017A"}, "the title holds a character that a data file cannot store"},
+      {{"--title", "\u0141\u00F3d\u017A"},
+       "the title holds a character that a data file cannot store"},
       {{"--title", std::string(32, 'x')}, "the title is longer than 31 characters"},
   };
   for (const Case& c : cases) {
@@ -78,8 +81,10 @@ TEST(Tool, ShowsAPersonInFull) {
                       .notes("Farmer.\r\nKept bees.");
   const int sue = f.person("Brown", "Sue", 'F');
   f.marriage(sue, tom, 1950, 6, 3, "York");
-  const int kid = f.person("Jones", "Kit").born(1952).parents(tom, sue);
-  (void)kid;
+  f.person("Jones", "Kit").born(1952).parents(tom, sue);
+  f.person("Jones", "Ivy").born(1955).parents(tom, sue);
+  f.person("Jones", "Ned").parents(tom, sue);  // no birth date: last
+  f.person("Jones", "Ann").born(1951).parents(sue, tom);
   f.db.closeDatabase();
   const ProgramRun run = tool({"show", f.path(), std::to_string(tom)});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -93,7 +98,10 @@ TEST(Tool, ShowsAPersonInFull) {
             "Parent 2: Ann Smith (2)\n"
             "Died: 1990\n"
             "Married Sue Brown (4): 3rd June 1950, York\n"
+            "Child: Ann Jones (8)\n"
             "Child: Kit Jones (5)\n"
+            "Child: Ivy Jones (6)\n"
+            "Child: Ned Jones (7)\n"
             "Notes:\n"
             "    Farmer.\n"
             "    Kept bees.\n");
