@@ -151,3 +151,46 @@ TEST_F(OpenFile, OpeningClearsHeaderChangedAndClosingWithoutChangesKeepsTheStamp
 
 }  // namespace
 }  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// Every byte of the header, and of the first slots, damaged in turn: the file
+// opens or is refused with a message, every slot reads back without a crash,
+// and a refused file is left as it was.
+TEST(CorruptionSweep, HeaderAndSlotBytes) {
+  Family f;
+  const int ann = f.person("Smith", "Ann", 'F').born(1900).notes("one\r\ntwo");
+  f.marriage(ann, f.person("Jones", "Bob", 'M'), 1920);
+  f.db.closeDatabase();
+  const std::string good = fileBytes(f.path());
+  const std::size_t upTo = 616 + 2 * 123;
+  for (std::size_t at = 0; at < upTo; ++at) {
+    for (unsigned char value : {0x00, 0x7F, 0xFF}) {
+      if (static_cast<unsigned char>(good[at]) == value) continue;
+      poke(f.path(), static_cast<std::int64_t>(at), value);
+      f.host.clear();
+      f.db.path = f.path();
+      if (f.db.openFile(0) == 1) {
+        char line[kDisplayStringSize];
+        for (int r = 1; r <= f.db.maxPeople; ++r) f.db.personDisplayString(r, line);
+        for (int r = 1; r <= f.db.maxEvents; ++r) f.db.eventDisplayString(r, line);
+        if (f.db.readPerson(ann) == 1 && f.db.PersonBuffer.notes > 0) {
+          f.db.readNotes(f.db.PersonBuffer.notes);
+        }
+        f.db.closeDatabase();
+      } else {
+        ASSERT_FALSE(f.host.messages.empty() && f.host.olderFormatDialogs == 0) << at;
+        ASSERT_TRUE(fileBytes(f.path()) == [&] {
+          std::string damaged = good;
+          damaged[at] = static_cast<char>(value);
+          return damaged;
+        }()) << at;
+      }
+      pokeBytes(f.path(), 0, good.data(), good.size());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tav::test
