@@ -9,6 +9,7 @@
 namespace tav {
 namespace {
 
+constexpr int kMsgNoPrinter = 49;
 constexpr int kMsgFontsReset = 123;
 
 std::int16_t sizeField(std::int64_t value) {
@@ -29,7 +30,13 @@ int fontSlotForCommand(int command) {
   }
 }
 
-bool fontCommandNeedsPrinter(int command) { return command == 46 || command == 47 || command == 50; }
+bool fontCommandMayRun(Host& host, WindowHandle owner, int command,
+                       const std::function<bool()>& defaultPrinterExists) {
+  const bool forPrinting = command == 46 || command == 47 || command == 50;
+  if (!forPrinting || defaultPrinterExists()) return true;
+  showMessage(host, owner, kMsgNoPrinter);
+  return false;
+}
 
 FontDescription fontDialogStart(const Database& db, int slot, int screenPixelsPerInch) {
   if (slot < 0 || slot >= kFontSlots) return {};

@@ -2,6 +2,7 @@
 // The font commands of the Options menu (45 to 51) without their dialogs:
 // which slot a command changes, what the font-choice dialog starts with, and
 // how the choice is stored.
+#include <functional>
 #include <string>
 
 #include "platform/host.h"
@@ -12,9 +13,12 @@ namespace tav {
 
 // The slot of command 45 .. 50, or -1 for any other command.
 int fontSlotForCommand(int command);
-// Commands 46, 47 and 50 want a default printer first; without one the
-// caller shows message 49 and changes nothing.
-bool fontCommandNeedsPrinter(int command);
+// Whether the font-choice dialog may open for `command`: commands 46, 47
+// and 50 first ask `defaultPrinterExists` (an information context for the
+// default printer) and without one show message 49; the command then
+// changes nothing.
+bool fontCommandMayRun(Host& host, WindowHandle owner, int command,
+                       const std::function<bool()>& defaultPrinterExists);
 
 // What the font-choice dialog (screen fonts) shows at first for `slot`.
 FontDescription fontDialogStart(const Database& db, int slot, int screenPixelsPerInch);

@@ -11,8 +11,18 @@ namespace {
 TEST(FontCommands, EachCommandChangesItsOwnSlot) {
   const int slots[][2] = {{45, 0}, {46, 1}, {47, 2}, {48, 3}, {49, 4}, {50, 5}, {51, -1}, {44, -1}};
   for (const auto& s : slots) EXPECT_EQ(fontSlotForCommand(s[0]), s[1]) << s[0];
+}
+
+TEST(FontCommands, PrintFontsWantADefaultPrinter) {
   for (int command : {45, 46, 47, 48, 49, 50}) {
-    EXPECT_EQ(fontCommandNeedsPrinter(command), command == 46 || command == 47 || command == 50);
+    const bool forPrinting = command == 46 || command == 47 || command == 50;
+    RecordingHost host;
+    int asked = 0;
+    const auto noPrinter = [&] { return ++asked, false; };
+    EXPECT_EQ(fontCommandMayRun(host, 0, command, noPrinter), !forPrinting) << command;
+    EXPECT_EQ(asked, forPrinting ? 1 : 0) << command;
+    EXPECT_EQ(host.messageIds(), forPrinting ? std::vector<int>{49} : std::vector<int>{});
+    EXPECT_TRUE(fontCommandMayRun(host, 0, command, [] { return true; })) << command;
   }
 }
 
