@@ -36,14 +36,15 @@ struct ListRect {
 ListRect personListPlacement(int screenWidth, int screenHeight, int mainCharWidth);
 
 // Go to refno (GoRefnoDlgBox) "O&K": the edit read in full as a signed whole
-// number. The refno to go to when it is one from 1 to `maxPeople`; nothing
-// otherwise (the dialog closes without a message either way).
+// number. The refno to go to when it is one from 1 to `maxPeople` (the
+// dialog ends with success and the list calls goTo); nothing otherwise (the
+// dialog ends with failure, without a message).
 std::optional<int> goToRefnoResult(std::string_view typed, int maxPeople);
 
 // Go to name (GoNameDlgBox) "O&K".
 struct GoToNameOutcome {
   bool close = false;  // false: message 157 was shown, the dialog stays open
-  int found = -1;      // the refno to go to when the dialog closes with success
+  int found = -1;      // above 0: the dialog ends with success and the list calls goTo
 };
 
 class PersonList {
@@ -93,9 +94,14 @@ class PersonList {
   // third line where it can be. Repaint.
   void goTo(int d);
 
+  // Go to name "O&K" with the edit's text: message 157 for an empty name;
+  // otherwise the name becomes the last name searched and the slots after
+  // the search anchor are searched by surname and forenames, then the slots
+  // up to the anchor by surname alone; message 158 when nobody matched.
   GoToNameOutcome pressGoToNameOk(Host& host, WindowHandle owner, std::string_view typed);
-  // Command 64, go to name again: the refno found by surname (message 158
-  // shown when none), or -1; -1 without a word when no name was searched.
+  // Command 64, go to name again: the refno found by surname, which the
+  // caller then passes to goTo; -1 when none was found (message 158 shown),
+  // and -1 without a word when no name has been searched yet.
   int searchAgain(Host& host, WindowHandle owner);
 
  private:
