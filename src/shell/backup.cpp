@@ -1,0 +1,102 @@
+#include "shell/backup.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "resources/strings.h"
+
+namespace tav {
+namespace {
+
+enum : int {
+  kMsgReadError = 10,
+  kMsgBadName = 117,
+  kMsgCannotCreate = 118,
+  kMsgWriteFailure = 119,
+  kMsgBackedUp = 177,
+};
+constexpr std::size_t kBlockSize = 2048;
+constexpr char kTemporarySuffix[] = ".tmp~";
+
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+// Copies all of `from` into `to`, advancing the clock cursor before each
+// block; the message of the first failure, or 0.
+int copyAll(Host& host, PositionedFile& from, PositionedFile& to) {
+  const std::int64_t size = from.seekEnd();
+  if (size < 0 || from.seek(0) != 0) return kMsgReadError;
+  std::array<char, kBlockSize> block{};
+  std::int64_t copied = 0;
+  for (int frame = 1; copied < size; ++frame) {
+    host.setCursor(CursorShape::kClock, frame % 8);
+    const auto wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(kBlockSize), size - copied));
+    if (from.read(block.data(), wanted) != wanted) return kMsgReadError;
+    if (to.write(block.data(), wanted) != wanted) return kMsgWriteFailure;
+    copied += static_cast<std::int64_t>(wanted);
+  }
+  return 0;
+}
+
+void showBackedUp(Host& host, WindowHandle owner, const std::string& backup) {
+  MessageRequest request;
+  request.id = kMsgBackedUp;
+  request.text = formatText(std::string(res::stringText(kMsgBackedUp)).c_str(), backup.c_str());
+  request.caption = programTitle();
+  request.icon = MessageIcon::kInformation;
+  host.messageBox(owner, request);
+}
+
+}  // namespace
+
+std::string backupPathFor(const std::string& dataPath) {
+  const std::size_t slash = dataPath.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = dataPath.rfind('.');
+  if (dot == std::string::npos || dot < nameStart) return {};
+  return dataPath.substr(0, dot) + ".BAK";
+}
+
+int createBackup(Host& host, WindowHandle owner, Database& db, FileSystem& files) {
+  {
+    WaitCursor wait(host);
+    db.flushHeader();
+  }
+  if (!db.isOpen() || db.handleLost()) return 0;
+  const std::string backup = backupPathFor(db.path);
+  if (backup.empty()) return showMessage(host, owner, kMsgBadName), 0;
+  if (sameFile(backup, db.path)) return showMessage(host, owner, kMsgCannotCreate), 0;
+
+  const std::string temporary = backup + kTemporarySuffix;
+  int failure = 0;
+  bool created = false;
+  {
+    std::unique_ptr<PositionedFile> to = files.create(temporary);
+    created = to != nullptr;
+    std::unique_ptr<PositionedFile> from = files.openForReading(db.path);
+    if (to == nullptr) {
+      failure = kMsgCannotCreate;
+    } else if (from == nullptr) {
+      failure = kMsgReadError;
+    } else {
+      failure = copyAll(host, *from, *to);
+    }
+    // Both files close here, before the rename.
+  }
+  if (failure == 0 && !files.rename(temporary, backup)) failure = kMsgCannotCreate;
+  host.setCursor(CursorShape::kArrow);
+  if (failure != 0) {
+    if (created) files.remove(temporary);
+    showMessage(host, owner, failure);
+    return 0;
+  }
+  showBackedUp(host, owner, backup);
+  return 1;
+}
+
+}  // namespace tav

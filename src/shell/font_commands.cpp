@@ -1,0 +1,70 @@
+#include "shell/font_commands.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "store/default_fonts.h"
+#include "store/person_text.h"
+
+namespace tav {
+namespace {
+
+constexpr int kMsgNoPrinter = 49;
+constexpr int kMsgFontsReset = 123;
+
+std::int16_t sizeField(std::int64_t value) {
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -32767, 32767));
+}
+
+}  // namespace
+
+int fontSlotForCommand(int command) {
+  switch (command) {
+    case 45: return kScreenFont;
+    case 46: return kPrintFont;
+    case 47: return kPrintChartFont;
+    case 48: return kPrintTitleFont;
+    case 49: return kChartFont;
+    case 50: return kPrintFooterFont;
+    default: return -1;
+  }
+}
+
+bool fontCommandMayRun(Host& host, WindowHandle owner, int command,
+                       const std::function<bool()>& defaultPrinterExists) {
+  const bool forPrinting = command == 46 || command == 47 || command == 50;
+  if (!forPrinting || defaultPrinterExists()) return true;
+  showMessage(host, owner, kMsgNoPrinter);
+  return false;
+}
+
+FontDescription fontDialogStart(const Database& db, int slot, int screenPixelsPerInch) {
+  if (slot < 0 || slot >= kFontSlots) return {};
+  return storedFont(db.header.fonts[slot], screenPixelsPerInch);
+}
+
+bool storeChosenFont(Database& db, int slot, const ChosenFont& chosen, int screenPixelsPerInch) {
+  if (slot < 0 || slot >= kFontSlots) return false;
+  FontSetting& f = db.header.fonts[slot];
+  if (chosen.face.size() >= sizeof f.face) return false;
+  setField(f.face, chosen.face);
+  f.bold = chosen.weight > 400 ? 1 : 0;
+  f.italic = chosen.italic ? 1 : 0;
+  const int ppi = screenPixelsPerInch > 0 ? screenPixelsPerInch : 72;
+  if (slot == kPrintFont || slot == kPrintTitleFont) {
+    f.size = sizeField(chosen.pointSize);
+  } else {
+    f.size = sizeField(std::int64_t{72} * chosen.height / ppi);
+  }
+  db.headerChanged = true;
+  return true;
+}
+
+void resetFonts(Host& host, WindowHandle owner, Database& db) {
+  const ScreenFontFacts facts = host.screenFontFacts();
+  resetFontSlots(db.header.fonts, facts.face, facts.systemFontHeight, facts.pixelsPerInch);
+  db.headerChanged = true;
+  showMessage(host, owner, kMsgFontsReset);
+}
+
+}  // namespace tav

@@ -1,0 +1,80 @@
+#include "shell/font_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "store/person_text.h"
+#include "support/family.h"
+
+namespace tav::test {
+namespace {
+
+TEST(FontCommands, EachCommandChangesItsOwnSlot) {
+  const int slots[][2] = {{45, 0}, {46, 1}, {47, 2}, {48, 3}, {49, 4}, {50, 5}, {51, -1}, {44, -1}};
+  for (const auto& s : slots) EXPECT_EQ(fontSlotForCommand(s[0]), s[1]) << s[0];
+}
+
+TEST(FontCommands, PrintFontsWantADefaultPrinter) {
+  for (int command : {45, 46, 47, 48, 49, 50}) {
+    const bool forPrinting = command == 46 || command == 47 || command == 50;
+    RecordingHost host;
+    int asked = 0;
+    const auto noPrinter = [&] { return ++asked, false; };
+    EXPECT_EQ(fontCommandMayRun(host, 0, command, noPrinter), !forPrinting) << command;
+    EXPECT_EQ(asked, forPrinting ? 1 : 0) << command;
+    EXPECT_EQ(host.messageIds(), forPrinting ? std::vector<int>{49} : std::vector<int>{});
+    EXPECT_TRUE(fontCommandMayRun(host, 0, command, [] { return true; })) << command;
+  }
+}
+
+TEST(FontCommands, TheDialogStartsFromTheStoredSlot) {
+  Family f;
+  FontSetting& chart = f.db.header.fonts[kChartFont];
+  setField(chart.face, "DejaVu Sans");
+  chart.size = -1;  // tiny: the dialog shows it as it is, without the chart's floor
+  chart.bold = 1;
+  const FontDescription start = fontDialogStart(f.db, kChartFont, 96);
+  EXPECT_EQ(start, (FontDescription{1, 700, false, false, "DejaVu Sans"}));
+}
+
+TEST(FontCommands, PrintFontsKeepPointsAndTheOthersPixelsPerInch) {
+  struct Case {
+    int slot;
+    int size;
+  };
+  for (const Case& c : {Case{kPrintFont, 11}, Case{kPrintTitleFont, 11}, Case{kScreenFont, -11},
+                        Case{kChartFont, -11}, Case{kPrintChartFont, -11},
+                        Case{kPrintFooterFont, -11}}) {
+    Family f;
+    const ChosenFont chosen{"DejaVu Sans", -15, 11, 700, true};
+    ASSERT_TRUE(storeChosenFont(f.db, c.slot, chosen, 96));
+    const FontSetting& s = f.db.header.fonts[c.slot];
+    EXPECT_EQ(s.size, c.size) << c.slot;
+    EXPECT_EQ(s.bold, 1);
+    EXPECT_EQ(s.italic, 1);
+    EXPECT_STREQ(s.face, "DejaVu Sans");
+    EXPECT_TRUE(f.db.headerChanged);
+  }
+}
+
+TEST(FontCommands, AFaceTooLongForItsSlotIsNotTaken) {
+  Family f;
+  const FontSetting before = f.db.header.fonts[kScreenFont];
+  EXPECT_FALSE(storeChosenFont(f.db, kScreenFont, {std::string(32, 'F'), -15, 11, 400, false}, 96));
+  EXPECT_EQ(std::string(f.db.header.fonts[kScreenFont].face), before.face);
+  EXPECT_FALSE(f.db.headerChanged);
+}
+
+TEST(FontCommands, ResetPutsTheDefaultsBackAndSaysSo) {
+  Family f;
+  setField(f.db.header.fonts[kPrintFont].face, "Other");
+  f.db.header.fonts[kPrintFont].size = 30;
+  resetFonts(f.host, 0, f.db);
+  EXPECT_STREQ(f.db.header.fonts[kPrintFont].face, "DejaVu Serif");
+  EXPECT_EQ(f.db.header.fonts[kPrintFont].size, -10);
+  EXPECT_TRUE(f.db.headerChanged);
+  ASSERT_EQ(f.host.messageIds(), std::vector<int>{123});
+  EXPECT_EQ(f.host.lastMessage().request.icon, MessageIcon::kWarning);
+}
+
+}  // namespace
+}  // namespace tav::test

@@ -1,0 +1,22 @@
+#pragma once
+// A settings file in memory, keyed as "section/key".
+#include <map>
+#include <string>
+
+#include "shell/settings_store.h"
+
+namespace tav::test {
+
+class MemorySettings : public SettingsStore {
+ public:
+  std::string get(const std::string& section, const std::string& key) override {
+    auto it = values.find(section + "/" + key);
+    return it == values.end() ? std::string() : it->second;
+  }
+  void set(const std::string& section, const std::string& key, const std::string& value) override {
+    values[section + "/" + key] = value;
+  }
+  std::map<std::string, std::string> values;
+};
+
+}  // namespace tav::test
