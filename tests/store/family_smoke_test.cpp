@@ -14,8 +14,10 @@ TEST(FamilyBuilder, BuildsParentsAndChildrenThatSurviveReopening) {
   f.marriage(bob, ann, 1924);
   f.reopen();
   ASSERT_GT(birthEventOf(f.db, tom), 0);
-  EXPECT_EQ(f.db.EventBuffer.persons[1], bob);
-  EXPECT_EQ(f.db.EventBuffer.persons[2], ann);
+  // Copies: the packed record's fields may lie at odd addresses, where a
+  // reference to them is undefined.
+  EXPECT_EQ(int{f.db.EventBuffer.persons[1]}, bob);
+  EXPECT_EQ(int{f.db.EventBuffer.persons[2]}, ann);
   EXPECT_EQ(f.db.usedPeople, 3);
   EXPECT_TRUE(f.host.messages.empty());
 }
