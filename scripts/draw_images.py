@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icons, clock cursors and title picture with ImageMagick.
 
-Run from anywhere: `python3 scripts/draw_images.py`. It rewrites the PNG files
+Needs ImageMagick's `convert` (Debian package imagemagick) and the DejaVu
+fonts. Run from anywhere: `python3 scripts/draw_images.py`. It rewrites the PNG files
 in src/resources/images/, which are committed; the build only embeds them.
 Icons and the title are drawn at four times their size and scaled down, so
 their edges are smooth; the cursors are drawn at their own size to stay crisp.

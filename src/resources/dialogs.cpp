@@ -5,6 +5,7 @@
 // 12-unit edits with their labels 2 units lower so the baselines meet.
 #include "platform/templates.h"
 #include "resources/dialogue.h"
+#include "resources/images.h"
 #include "resources/names.h"
 #include "resources/texts.h"
 
@@ -155,7 +156,7 @@ constexpr ControlTemplate kAbout[] = {
     icon("Kovabin", 7, 7),
     field(ABOUT_TITLE, 34, 9, 132, kTextHeight, ControlKind::kStaticCenter),
     {ControlKind::kStaticCenter, -1, "A family history database", 34, 21, 132, kTextHeight},
-    icon("Tree", 173, 7),
+    icon(res::kTreeIcon, 173, 7),
     field(ABOUT_NOTICE, 7, 38, 186, 24, ControlKind::kStaticCenter),
     defaultButton(ABOUT_OK, "O&K", 75, 68),
 };
