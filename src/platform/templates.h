@@ -79,4 +79,12 @@ struct MenuTemplate {
   std::span<const MenuItem> items;
 };
 
+// The program's own templates, held by the resources library. Names are
+// matched without regard to case, as resource names always were; an unknown
+// name gives nullptr.
+const MenuTemplate* findMenu(std::string_view name);
+const DialogTemplate* findDialog(std::string_view name);
+// Every dialog template, for the gallery and the layout checks.
+std::span<const DialogTemplate> allDialogs();
+
 }  // namespace tav
