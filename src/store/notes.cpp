@@ -32,7 +32,7 @@ constexpr std::size_t kPasteLimit = 2478;
 
 bool Database::validNoteOffset(std::int32_t offset) const {
   return offset >= noteArea_ && (offset - noteArea_) % kNoteLineSize == 0 &&
-         offset + kNoteLineSize <= fileSize_;
+         std::int64_t{offset} + kNoteLineSize <= fileSize_;
 }
 
 bool Database::readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage,
