@@ -109,6 +109,9 @@ class Database {
   int fileAbsent(const std::string& candidate);
   // Adds `delta` to usedPeople and keeps the file's header copy up to date.
   void adjustUsedPeople(int delta);
+  // Set the highest refno in use, in the Database and its header copy.
+  void setHighestPerson(int value);
+  void setHighestEvent(int value);
 
   bool isOpen() const { return open_; }
   // True while the file counts as open but its handle was closed by a failure.
@@ -157,8 +160,6 @@ class Database {
   std::unique_ptr<DisplayCache> EventTitleCache;
 
  private:
-  void setHighestPerson(int value);
-  void setHighestEvent(int value);
   // Writes the header copy, counters included, so that what is on disk
   // always describes the slots in use; lastChanged is left to flushHeader.
   void storeHeader();
