@@ -152,6 +152,18 @@ class ExtractWriter {
     return stop(kMsgWriteError), false;
   }
 
+  // Free slots `from` .. `last`: zero bytes, their own refno, no notes.
+  template <typename Record>
+  bool appendBlanks(int from, int last) {
+    for (int slot = from; slot <= last; ++slot) {
+      Record blank{};
+      blank.refno = static_cast<Refno>(slot);
+      blank.notes = -1;
+      if (!append(&blank, sizeof blank)) return false;
+    }
+    return true;
+  }
+
   bool writeSlots() {
     out_ = files_.create(trimBlanks(request_.path));
     if (out_ == nullptr) return stop(kMsgCreateFailed), false;
@@ -166,12 +178,7 @@ class ExtractWriter {
       p.notes = -1;
       if (!append(&p, sizeof p)) return false;
     }
-    for (; slot <= request_.people; ++slot) {
-      PersonRecord blank{};
-      blank.refno = static_cast<Refno>(slot);
-      blank.notes = -1;
-      if (!append(&blank, sizeof blank)) return false;
-    }
+    if (!appendBlanks<PersonRecord>(slot, request_.people)) return false;
     slot = 1;
     for (const EventRecord& source : events_) {
       EventRecord e = source;
@@ -187,12 +194,7 @@ class ExtractWriter {
       while (kept < 3) e.persons[kept++] = -1;
       if (!append(&e, sizeof e)) return false;
     }
-    for (; slot <= request_.events; ++slot) {
-      EventRecord blank{};
-      blank.refno = static_cast<Refno>(slot);
-      blank.notes = -1;
-      if (!append(&blank, sizeof blank)) return false;
-    }
+    if (!appendBlanks<EventRecord>(slot, request_.events)) return false;
     end_ = noteAreaStart(request_.people, request_.events);
     return true;
   }

@@ -20,6 +20,11 @@ Lines check(Family& f, bool correcting) {
   return reportLines(*reports);
 }
 
+// Offset of the k-th note line (from 0) of the family's file.
+std::int32_t lineAt(const Family& f, int k) {
+  return noteAreaStart(f.db.maxPeople, f.db.maxEvents) + k * kNoteLineSize;
+}
+
 // Three people, a marriage and a birth with years copied, notes on the
 // first person and on the marriage.
 struct Household {
@@ -147,6 +152,27 @@ TEST(IntegrityCheck, FindsAndRepairsDamagedSlots) {
   }
 }
 
+// A slot that lost its surname loses its notes link when corrected; its
+// lines are then found unlinked and freed.
+TEST(IntegrityCheck, SlotWithoutSurnameGivesUpItsNotes) {
+  Family f;
+  const int zed = f.person("Zed", "Zoe", 'F').notes("one\r\ntwo");
+  damageFile(f, [&](const std::string& p) {
+    poke<char>(p, personField(zed, offsetof(PersonRecord, surname)), 0);
+  });
+  const Lines found{"Person 1 has data but no surname", "The count of used people slots was wrong"};
+  EXPECT_EQ(check(f, false), found);
+  EXPECT_EQ(check(f, true), (Lines{"Person 1 has data but no surname",
+                                   "The count of used people slots was wrong",
+                                   "Unlinked note lines found"}));
+  f.reopen();
+  EXPECT_EQ(peek<std::int32_t>(f.path(), personField(zed, offsetof(PersonRecord, notes))), 0);
+  EXPECT_EQ(f.db.header.freeNoteFirst, lineAt(f, 0));
+  EXPECT_EQ(f.db.header.freeNoteLast, lineAt(f, 1));
+  EXPECT_EQ(f.db.usedPeople, 0);
+  EXPECT_EQ(check(f, false), Lines{"Person 1 has data but no surname"});
+}
+
 // A slot whose refno field is wrong still holds a real record: it keeps
 // counting, so no correction lowers the highest refno below it.
 TEST(IntegrityCheck, RefnoMismatchKeepsTheSlotInUseAndRepairsItsNumber) {
@@ -211,11 +237,6 @@ TEST(IntegrityCheck, AsksBeforeCorrectingAndLeavesTheFileAloneOnNo) {
 }
 
 // --- Notes ---
-
-// Offset of the k-th note line (from 0) of the family's file.
-std::int32_t lineAt(const Family& f, int k) {
-  return noteAreaStart(f.db.maxPeople, f.db.maxEvents) + k * kNoteLineSize;
-}
 
 TEST(IntegrityCheck, FindsAndRepairsBrokenNoteChains) {
   const DamageCase cases[] = {
