@@ -134,7 +134,9 @@ class Database {
 
   // --- State, named as the rest of the program knows it ---
   std::string path;
-  FileHeader header{};
+  // The records are packed; aligned here, their refno and person fields can
+  // be bound to references as the code does.
+  alignas(8) FileHeader header{};
   char title[32] = {};
   int maxPeople = 0;
   int maxEvents = 0;
@@ -149,8 +151,8 @@ class Database {
   bool unitsCentimetres = true;
   bool headerChanged = false;
 
-  PersonRecord PersonBuffer{};
-  EventRecord EventBuffer{};
+  alignas(8) PersonRecord PersonBuffer{};
+  alignas(8) EventRecord EventBuffer{};
   std::array<char, kNotesTextSize> NotesText{};
 
   std::vector<PersonEventRow> PersonEventTable;
