@@ -167,7 +167,8 @@ class DataCheck {
       if (e.type == kEventBirth && db_.validPerson(e.persons[0])) {
         noBirth_[static_cast<std::size_t>(e.persons[0])] = 0;
       }
-      for (Refno q : e.persons) {
+      for (int k = 0; k < 3; ++k) {
+        const int q = e.persons[k];
         if (db_.validPerson(q)) notRelated_[static_cast<std::size_t>(q)] = 0;
       }
     }

@@ -263,7 +263,8 @@ class IntegrityCheck {
     copy = static_cast<std::int16_t>(year);
     if (!correcting_) return true;
     return rewritePerson(q, [&](PersonRecord& p) {
-             (birth ? p.birthYear : p.deathYear) = static_cast<std::int16_t>(year);
+             if (birth) p.birthYear = static_cast<std::int16_t>(year);
+             else p.deathYear = static_cast<std::int16_t>(year);
            }) || fail();
   }
 

@@ -172,7 +172,7 @@ class ExtractWriter {
     for (const int source : people_) {
       if (db_.readPerson(source) == 0) return stop(0), false;
       PersonRecord p = db_.PersonBuffer;
-      personNotes_.push_back(p.notes);
+      personNotes_.push_back(std::int32_t{p.notes});
       p.refno = static_cast<Refno>(slot++);
       // The chain is appended later: no offset of the open file survives.
       p.notes = -1;
@@ -187,8 +187,8 @@ class ExtractWriter {
       // People left behind are dropped and the rest move up, as when a
       // person is detached: no one follows an empty place.
       int kept = 0;
-      for (const Refno q : source.persons) {
-        const Refno n = newNumberOf(q);
+      for (int k = 0; k < 3; ++k) {
+        const Refno n = newNumberOf(source.persons[k]);
         if (n > 0) e.persons[kept++] = n;
       }
       while (kept < 3) e.persons[kept++] = -1;
@@ -236,7 +236,9 @@ class ExtractWriter {
     if (out_->seek(offset) != offset || out_->read(&record, sizeof record) != sizeof record) {
       return stop(rereadMessage), false;
     }
-    if (!appendChain(kind, owner, record.notes)) return false;
+    std::int32_t first = -1;
+    if (!appendChain(kind, owner, first)) return false;
+    record.notes = first;
     if (!put(offset, &record, sizeof record)) return stop(kMsgWriteError), false;
     return true;
   }
@@ -249,7 +251,8 @@ class ExtractWriter {
     }
     for (std::size_t k = 0; k < events_.size(); ++k) {
       const int w = static_cast<int>(k) + 1;
-      if (events_[k].notes <= 0 || db_.readNotes(events_[k].notes) == 0) continue;
+      const std::int32_t notes = events_[k].notes;
+      if (notes <= 0 || db_.readNotes(notes) == 0) continue;
       if (!attachNotes<EventRecord>(eventOffset(request_.people, w), 'E', w, kMsgRereadEvent)) {
         return false;
       }

@@ -347,7 +347,7 @@ TEST(IntegrityCheck, CutsAChainAtItsLastGoodLine) {
     EXPECT_STREQ(f.db.NotesText.data(), "Ann's first line");
     EXPECT_EQ(f.db.header.notesEnd, lineAt(f, 0));
     ASSERT_EQ(f.db.readEvent(h.wedding), 1);
-    EXPECT_EQ(f.db.EventBuffer.notes, -1);
+    EXPECT_EQ(std::int32_t{f.db.EventBuffer.notes}, -1);
   }
   {
     Family f;

@@ -106,7 +106,7 @@ TEST(Extract, DescendantsKeepTheirSpousesAndDropEveryoneElse) {
   EXPECT_EQ(x.db.EventBuffer.type, kEventMarriage);
   EXPECT_EQ(x.db.EventBuffer.year, 1954);
   ASSERT_EQ(x.db.readPerson(3), 1);
-  ASSERT_GT(x.db.PersonBuffer.notes, 0);
+  ASSERT_GT(std::int32_t{x.db.PersonBuffer.notes}, 0);
   ASSERT_EQ(x.db.readNotes(x.db.PersonBuffer.notes), 1);
   EXPECT_STREQ(x.db.NotesText.data(), "Son's notes");
 }
@@ -183,7 +183,7 @@ TEST(Extract, NotesAreCopiedAsNewChains) {
   ASSERT_EQ(x.db.readNotes(x.db.PersonBuffer.notes), 1);
   EXPECT_EQ(std::string(x.db.NotesText.data()), forty);
   ASSERT_EQ(x.db.readPerson(2), 1);
-  EXPECT_EQ(x.db.PersonBuffer.notes, -1);
+  EXPECT_EQ(std::int32_t{x.db.PersonBuffer.notes}, -1);
   ASSERT_EQ(x.db.readEvent(1), 1);
   ASSERT_EQ(x.db.readNotes(x.db.EventBuffer.notes), 1);
   EXPECT_STREQ(x.db.NotesText.data(), "In the rain");
