@@ -54,7 +54,11 @@ int toolUsage() {
                "  taviolin-tool info FILE\n"
                "  taviolin-tool people FILE [--used]\n"
                "  taviolin-tool events FILE [--used]\n"
-               "  taviolin-tool show FILE REFNO\n";
+               "  taviolin-tool show FILE REFNO\n"
+               "  taviolin-tool extract FILE OUT --title TITLE [--people N] [--events M]\n"
+               "                [--ancestors R | --descendants R | --relations R] [--yes]\n"
+               "  taviolin-tool check FILE [--level minimum|standard|full]\n"
+               "  taviolin-tool integrity FILE [--repair]\n";
   return kExitUsage;
 }
 

@@ -28,7 +28,8 @@ int ToolHost::messageBox(WindowHandle, const MessageRequest& request) {
   const char* said = answer == kIdYes ? "Yes" : answer == kIdOk ? "OK"
                      : answer == kIdNo ? "No" : "Cancel";
   std::cerr << "taviolin-tool: " << text << " - answered " << said
-            << (assumeYes_ ? " (--yes)" : " (give --yes to answer Yes)") << "\n";
+            << (assumeYes_ ? " (" + yesOption_ + ")" : " (give " + yesOption_ + " to answer Yes)")
+            << "\n";
   return answer;
 }
 

@@ -21,12 +21,6 @@ namespace {
 
 std::string utf8(std::string_view cp1252) { return cp1252ToUtf8(cp1252); }
 
-// Opens FILE with the whole open sequence; false when it was refused.
-bool openForTool(Database& db, const std::string& file) {
-  db.path = file;
-  return db.openFile(0) == 1;
-}
-
 int runNew(int argc, char** argv) {
   auto args = parseToolArgs(argc, argv, {"title", "people", "events"}, {"yes"});
   if (!args || args->positional.size() != 1 || !args->value("title")) return toolUsage();
@@ -198,11 +192,17 @@ int runShow(int argc, char** argv) {
 }
 
 constexpr ToolVerb kVerbs[] = {
-    {"new", runNew},         {"info", runInfo}, {"people", runPeople},
-    {"events", runEvents},   {"show", runShow},
+    {"new", runNew},         {"info", runInfo},         {"people", runPeople},
+    {"events", runEvents},   {"show", runShow},         {"extract", runExtract},
+    {"check", runCheck},     {"integrity", runIntegrity},
 };
 
 }  // namespace
+
+bool openForTool(Database& db, const std::string& file) {
+  db.path = file;
+  return db.openFile(0) == 1;
+}
 
 std::span<const ToolVerb> toolVerbs() { return kVerbs; }
 

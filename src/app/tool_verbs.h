@@ -1,7 +1,10 @@
 #pragma once
 #include <span>
+#include <string>
 
 namespace tav {
+
+class Database;
 
 struct ToolVerb {
   const char* name;
@@ -10,5 +13,13 @@ struct ToolVerb {
 
 // Every verb the tool knows.
 std::span<const ToolVerb> toolVerbs();
+
+// Opens FILE with the whole open sequence; false when it was refused.
+bool openForTool(Database& db, const std::string& file);
+
+// The verbs of tool_check_verbs.cpp.
+int runExtract(int argc, char** argv);
+int runCheck(int argc, char** argv);
+int runIntegrity(int argc, char** argv);
 
 }  // namespace tav

@@ -90,12 +90,28 @@ class Database {
   int copyNotesToClipboard(WindowHandle owner);
   int pasteNotesFromClipboard(WindowHandle owner);
 
+  // --- Single note lines, for the checks, which report in their own words ---
+  enum class LineRead { kRead, kUnreachable, kShort };
+  // True for an offset in the note area, on its 72-byte step, with a whole
+  // line inside the file.
+  bool validNoteOffset(std::int32_t offset) const;
+  // Reads the line at `offset` without a message: kUnreachable when the
+  // offset is not valid or cannot be positioned to, kShort when fewer than
+  // 72 bytes could be read.
+  LineRead readNoteLineQuietly(std::int32_t offset, NoteLine& line);
+  // Writes one line in place; false (no message) when it could not be written.
+  bool writeNoteLine(std::int32_t offset, const NoteLine& line);
+  std::int32_t noteAreaOffset() const { return noteArea_; }
+
   // --- Helpers ---
   static int fileSizeEstimate(int people, int events);
   int pathUsable(const std::string& candidate);
   int fileAbsent(const std::string& candidate);
   // Adds `delta` to usedPeople and keeps the file's header copy up to date.
   void adjustUsedPeople(int delta);
+  // Set the highest refno in use, in the Database and its header copy.
+  void setHighestPerson(int value);
+  void setHighestEvent(int value);
 
   bool isOpen() const { return open_; }
   // True while the file counts as open but its handle was closed by a failure.
@@ -118,7 +134,9 @@ class Database {
 
   // --- State, named as the rest of the program knows it ---
   std::string path;
-  FileHeader header{};
+  // The records are packed; aligned here, their refno and person fields can
+  // be bound to references as the code does.
+  alignas(8) FileHeader header{};
   char title[32] = {};
   int maxPeople = 0;
   int maxEvents = 0;
@@ -133,8 +151,8 @@ class Database {
   bool unitsCentimetres = true;
   bool headerChanged = false;
 
-  PersonRecord PersonBuffer{};
-  EventRecord EventBuffer{};
+  alignas(8) PersonRecord PersonBuffer{};
+  alignas(8) EventRecord EventBuffer{};
   std::array<char, kNotesTextSize> NotesText{};
 
   std::vector<PersonEventRow> PersonEventTable;
@@ -144,8 +162,6 @@ class Database {
   std::unique_ptr<DisplayCache> EventTitleCache;
 
  private:
-  void setHighestPerson(int value);
-  void setHighestEvent(int value);
   // Writes the header copy, counters included, so that what is on disk
   // always describes the slots in use; lastChanged is left to flushHeader.
   void storeHeader();
@@ -154,9 +170,7 @@ class Database {
   void refillPersonCache(int start);
   void refillEventCache(int start);
   void buildPersonLine(const PersonRecord& record, bool forenamesIfBlank, char* out) const;
-  bool validNoteOffset(std::int32_t offset) const;
   bool readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage, int readMessage);
-  bool writeNoteLine(std::int32_t offset, const NoteLine& line);
   void releaseTables();
 
   Host& host_;
@@ -167,6 +181,12 @@ class Database {
   std::int64_t fileSize_ = 0;
   std::int32_t noteArea_ = 0;
 };
+
+// Takes the next stored line of a notes text into `line.text`: at most 62
+// characters up to a CR or the NUL, the rest of a longer line skipped, then
+// one CR, a second CR and one LF each skipped if present. Returns where the
+// following line starts.
+const char* takeNoteLine(const char* text, NoteLine& line);
 
 // Fills the header copy with the values of a new file, ready for createDatabase.
 void prepareNewHeader(Database& db, const std::string& title, int people, int events);

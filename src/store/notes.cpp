@@ -32,7 +32,7 @@ constexpr std::size_t kPasteLimit = 2478;
 
 bool Database::validNoteOffset(std::int32_t offset) const {
   return offset >= noteArea_ && (offset - noteArea_) % kNoteLineSize == 0 &&
-         offset + kNoteLineSize <= fileSize_;
+         std::int64_t{offset} + kNoteLineSize <= fileSize_;
 }
 
 bool Database::readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage, int readMessage) {
@@ -47,8 +47,26 @@ bool Database::readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage
   return true;
 }
 
+Database::LineRead Database::readNoteLineQuietly(std::int32_t offset, NoteLine& line) {
+  if (!validNoteOffset(offset) || !seekTo(offset)) return LineRead::kUnreachable;
+  return file_->read(&line, sizeof line) == sizeof line ? LineRead::kRead : LineRead::kShort;
+}
+
 bool Database::writeNoteLine(std::int32_t offset, const NoteLine& line) {
   return seekTo(offset) && file_->write(&line, sizeof line) == sizeof line;
+}
+
+const char* takeNoteLine(const char* text, NoteLine& line) {
+  int n = 0;
+  while (n < kNoteLineChars && text[n] != 0 && text[n] != '\r') ++n;
+  std::memcpy(line.text, text, static_cast<std::size_t>(n));
+  line.text[n] = 0;
+  text += n;
+  while (*text != 0 && *text != '\r') ++text;
+  if (*text == '\r') ++text;
+  if (*text == '\r') ++text;
+  if (*text == '\n') ++text;
+  return text;
 }
 
 int Database::readNotes(std::int32_t first) {
@@ -133,14 +151,7 @@ std::int32_t Database::writeNotes(char kind, int owner) {
     line.owner = static_cast<Refno>(owner);
     line.ownerKind = kind;
     line.next = -1;
-    int n = 0;
-    while (n < kNoteLineChars && text[n] != 0 && text[n] != '\r') ++n;
-    std::memcpy(line.text, text, static_cast<std::size_t>(n));
-    text += n;
-    while (*text != 0 && *text != '\r') ++text;
-    if (*text == '\r') ++text;
-    if (*text == '\r') ++text;
-    if (*text == '\n') ++text;
+    text = takeNoteLine(text, line);
 
     if (!writeNoteLine(slot, line)) {
       showMessage(host_, owner_, kMsgWriteNotes);

@@ -1,0 +1,44 @@
+#include "check/error_list.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tav::test {
+namespace {
+
+TEST(ErrorList, FormsLinesAsTheErrorWindowShowsThem) {
+  auto list = std::make_unique<ErrorList>();
+  list->addReport(12, 80, 'P');
+  list->addReport(7, 131, 'E');
+  list->addReport(-1, 109, 'G');
+  list->addReport(0, 90, 'P');
+  EXPECT_EQ(list->lineText(0), "Person 12 is of unknown sex");
+  EXPECT_EQ(list->lineText(1), "Event 7 refers to people with incompatible dates");
+  EXPECT_EQ(list->lineText(2), "The count of used people slots was wrong");
+  EXPECT_EQ(list->lineText(3), "is not related to any other person");
+}
+
+TEST(ErrorList, SummarySaysErrorOrWarningForOneReportOnly) {
+  auto list = std::make_unique<ErrorList>();
+  EXPECT_EQ(list->summaryText(), "The check reported 0 errors and warnings");
+  list->addReport(1, 80, 'P');
+  EXPECT_EQ(list->summaryText(), "The check reported 1 error or warning");
+  list->addReport(2, 80, 'P');
+  EXPECT_EQ(list->summaryText(), "The check reported 2 errors and warnings");
+}
+
+TEST(ErrorList, TheThousandthPlaceSaysTheCheckWasAbandoned) {
+  auto list = std::make_unique<ErrorList>();
+  for (int i = 1; i <= 999; ++i) ASSERT_TRUE(list->addReport(i, 80, 'P'));
+  EXPECT_FALSE(list->addReport(1000, 80, 'P'));
+  EXPECT_FALSE(list->addReport(1001, 80, 'P'));
+  ASSERT_EQ(list->count(), 1000);
+  EXPECT_EQ((*list)[999].kind, 0);
+  EXPECT_EQ((*list)[999].refno, -1);
+  EXPECT_EQ(list->lineText(999), "Too many errors found, the check has been abandoned");
+  EXPECT_EQ(list->summaryText(), "The check reported 1000 errors and warnings");
+}
+
+}  // namespace
+}  // namespace tav::test
