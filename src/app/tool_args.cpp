@@ -54,7 +54,10 @@ int toolUsage() {
                "  taviolin-tool info FILE\n"
                "  taviolin-tool people FILE [--used]\n"
                "  taviolin-tool events FILE [--used]\n"
-               "  taviolin-tool show FILE REFNO\n";
+               "  taviolin-tool show FILE REFNO\n"
+               "  taviolin-tool import FILE IN.ged [--yes]\n"
+               "  taviolin-tool export FILE OUT.ged [--ancestors R | --descendants R | --relations R]\n"
+               "                [--submitter S] [--phone P] [--address A] [--comments C]\n";
   return kExitUsage;
 }
 

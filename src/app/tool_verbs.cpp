@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/tool_args.h"
+#include "app/tool_gedcom_verbs.h"
 #include "app/tool_host.h"
 #include "platform/cp1252.h"
 #include "store/database.h"
@@ -14,15 +15,15 @@
 #include "store/person_text.h"
 
 namespace tav {
-namespace {
 
-std::string utf8(std::string_view cp1252) { return cp1252ToUtf8(cp1252); }
-
-// Opens FILE with the whole open sequence; false when it was refused.
 bool openForTool(Database& db, const std::string& file) {
   db.path = file;
   return db.openFile(0) == 1;
 }
+
+namespace {
+
+std::string utf8(std::string_view cp1252) { return cp1252ToUtf8(cp1252); }
 
 int runNew(int argc, char** argv) {
   auto args = parseToolArgs(argc, argv, {"title", "people", "events"}, {"yes"});
@@ -186,7 +187,8 @@ int runShow(int argc, char** argv) {
 
 constexpr ToolVerb kVerbs[] = {
     {"new", runNew},         {"info", runInfo}, {"people", runPeople},
-    {"events", runEvents},   {"show", runShow},
+    {"events", runEvents},   {"show", runShow},     {"import", runImport},
+    {"export", runExport},
 };
 
 }  // namespace

@@ -1,7 +1,13 @@
 #pragma once
 #include <span>
+#include <string>
+
+#include "store/database.h"
 
 namespace tav {
+
+// Opens FILE with the whole open sequence; false when it was refused.
+bool openForTool(Database& db, const std::string& file);
 
 struct ToolVerb {
   const char* name;

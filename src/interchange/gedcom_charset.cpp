@@ -57,22 +57,33 @@ constexpr std::array<char32_t, 0x1F> kAnselMarks = {
     0x031C, 0x032E, 0xFE22, 0xFE23, 0,      0,      0x0313,          // F8 .. FE
 };
 
-bool combining(char32_t c) { return (c >= 0x300 && c < 0x370) || (c >= 0xFE20 && c < 0xFE30); }
+bool combining(char32_t c) {
+  return (c >= 0x300 && c < 0x370) || (c >= 0xFE20 && c < 0xFE30);
+}
 
 // The nearest character the page holds, or nothing.
 std::optional<unsigned char> nearest(char32_t c) {
   if (auto b = unicodeToCp1252(c)) return b;
   if (c >= 0x100 && c < 0x180) return static_cast<unsigned char>(kLatinExtendedA[c - 0x100]);
   switch (c) {
-    case 0x218: return 'S';
-    case 0x219: return 's';
-    case 0x21A: return 'T';
-    case 0x21B: return 't';
-    case 0x1A0: return 'O';
-    case 0x1A1: return 'o';
-    case 0x1AF: return 'U';
-    case 0x1B0: return 'u';
-    default: return std::nullopt;
+    case 0x218:
+      return 'S';
+    case 0x219:
+      return 's';
+    case 0x21A:
+      return 'T';
+    case 0x21B:
+      return 't';
+    case 0x1A0:
+      return 'O';
+    case 0x1A1:
+      return 'o';
+    case 0x1AF:
+      return 'U';
+    case 0x1B0:
+      return 'u';
+    default:
+      return std::nullopt;
   }
 }
 
@@ -123,8 +134,10 @@ std::string gedcomToCp1252(std::string_view bytes, GedcomCharset charset) {
   if (charset == GedcomCharset::kUtf8) {
     for (std::size_t pos = 0; pos < bytes.size();) {
       const auto code = decodeUtf8(bytes, pos);
-      if (code) out.add(*code);
-      else out.bad();
+      if (code)
+        out.add(*code);
+      else
+        out.bad();
     }
     return out.take();
   }
@@ -136,9 +149,12 @@ std::string gedcomToCp1252(std::string_view bytes, GedcomCharset charset) {
       if (kAnselMarks[b - 0xE0] != 0) marks.push_back(kAnselMarks[b - 0xE0]);
       continue;
     }
-    if (b < 0x80) out.add(b);
-    else if (b >= 0xA1 && b <= 0xCF && kAnselSpecial[b - 0xA1] != 0) out.add(kAnselSpecial[b - 0xA1]);
-    else out.bad();
+    if (b < 0x80)
+      out.add(b);
+    else if (b >= 0xA1 && b <= 0xCF && kAnselSpecial[b - 0xA1] != 0)
+      out.add(kAnselSpecial[b - 0xA1]);
+    else
+      out.bad();
     for (char32_t m : marks) out.add(m);
     marks.clear();
   }

@@ -148,7 +148,8 @@ char Exporter::sexOf(int refno) {
   char& cached = sex_[static_cast<std::size_t>(refno)];
   if (cached == 0) {
     cached = 1;
-    if (db_.readPerson(refno) != 0 && (db_.PersonBuffer.sex == 'M' || db_.PersonBuffer.sex == 'F')) {
+    if (db_.readPerson(refno) != 0 &&
+        (db_.PersonBuffer.sex == 'M' || db_.PersonBuffer.sex == 'F')) {
       cached = db_.PersonBuffer.sex;
     }
   }
@@ -169,7 +170,8 @@ bool Exporter::appendSpouseFamily(int person, int family) {
 // wife chosen by sex; -1 when the table is full.
 int Exporter::createFamily(int first, int other, int marriage) {
   if (static_cast<int>(families_.size()) >= kGedcomMaxFamilies) {
-    if (!limitShown_) showGedcomText(host_, db_.owner(), std::string(res::kGedcomExportFamilyLimit));
+    if (!limitShown_)
+      showGedcomText(host_, db_.owner(), std::string(res::kGedcomExportFamilyLimit));
     limitShown_ = true;
     return -1;
   }
@@ -192,7 +194,9 @@ int Exporter::createFamily(int first, int other, int marriage) {
   return number;
 }
 
-bool Exporter::shareFamily(int a, int b) const { return familyOfCouple(a, b) > 0; }
+bool Exporter::shareFamily(int a, int b) const {
+  return familyOfCouple(a, b) > 0;
+}
 
 int Exporter::familyOfCouple(int parent1, int parent2) const {
   const auto& other = spouseFamilies_[static_cast<std::size_t>(parent2)];
@@ -420,8 +424,8 @@ TwoLines splitTwoLines(std::string_view text) {
   if (brk != std::string_view::npos) {
     out.first = cut(text.substr(0, brk));
     std::size_t rest = brk + 1;
-    for (int extra = 0; extra < 2 && rest < text.size() && (text[rest] == '\r' || text[rest] == '\n');
-         ++extra) {
+    for (int extra = 0;
+         extra < 2 && rest < text.size() && (text[rest] == '\r' || text[rest] == '\n'); ++extra) {
       ++rest;
     }
     out.second = cut(text.substr(rest));
@@ -471,7 +475,8 @@ int checkExportPerson(Database& db, ExportSelection selection, int person) {
   return 1;
 }
 
-GedcomExportResult exportGedcom(Database& db, const GedcomExportRequest& request, FileSystem& files) {
+GedcomExportResult exportGedcom(Database& db, const GedcomExportRequest& request,
+                                FileSystem& files) {
   return Exporter(db, request).run(files);
 }
 

@@ -40,9 +40,36 @@ constexpr std::size_t kWrapColumns = 46;
 constexpr std::size_t kKeepBreakBelow = 30;
 
 enum class Tag {
-  kUnknown, kHead, kSour, kDest, kDate, kName, kChar, kSubm, kAddr, kPhon, kComm, kCont,
-  kConc, kIndi, kSex, kBirt, kDeat, kNote, kFams, kFamc, kFam, kHusb, kWife, kChil, kMarr,
-  kRefn, kPlac, kChr, kBapt, kTrlr,
+  kUnknown,
+  kHead,
+  kSour,
+  kDest,
+  kDate,
+  kName,
+  kChar,
+  kSubm,
+  kAddr,
+  kPhon,
+  kComm,
+  kCont,
+  kConc,
+  kIndi,
+  kSex,
+  kBirt,
+  kDeat,
+  kNote,
+  kFams,
+  kFamc,
+  kFam,
+  kHusb,
+  kWife,
+  kChil,
+  kMarr,
+  kRefn,
+  kPlac,
+  kChr,
+  kBapt,
+  kTrlr,
 };
 
 Tag tagOf(std::string_view text) {
@@ -101,8 +128,10 @@ class LineReader {
         skipLineFeed_ = c == '\r';
         break;
       }
-      if (raw.size() < kMaxRawLine) raw += c;
-      else tooLong = true;
+      if (raw.size() < kMaxRawLine)
+        raw += c;
+      else
+        tooLong = true;
     }
     if (first_) {
       first_ = false;
@@ -156,7 +185,8 @@ class LineReader {
   // byte-order mark said UTF-8 already.
   void trackHeader(const Line& line) {
     if (line.level == 0) inHead_ = line.wellFormed && line.tag == Tag::kHead;
-    if (inHead_ && line.wellFormed && line.level == 1 && line.tag == Tag::kChar && !byteOrderMark_) {
+    if (inHead_ && line.wellFormed && line.level == 1 && line.tag == Tag::kChar &&
+        !byteOrderMark_) {
       charset_ = gedcomCharsetNamed(line.value);
     }
   }
@@ -184,7 +214,9 @@ std::string pointerText(std::string_view value) {
 // A REFN or RFN value: an optional letter, then digits; 0 when unusable.
 int refnNumber(std::string_view value) {
   std::size_t i = 0;
-  if (i < value.size() && ((value[i] >= 'A' && value[i] <= 'Z') || (value[i] >= 'a' && value[i] <= 'z'))) ++i;
+  if (i < value.size() &&
+      ((value[i] >= 'A' && value[i] <= 'Z') || (value[i] >= 'a' && value[i] <= 'z')))
+    ++i;
   int n = 0;
   std::size_t digits = 0;
   for (; i < value.size() && value[i] >= '0' && value[i] <= '9' && digits < 5; ++i, ++digits) {
@@ -196,14 +228,19 @@ int refnNumber(std::string_view value) {
 
 // Keys of the identifier map: a cross-reference by its whole text, a record
 // without one by the number of its REFN line.
-std::string xrefKey(std::string_view text) { return "@" + std::string(text); }
-std::string refnKey(int number) { return "#" + std::to_string(number); }
+std::string xrefKey(std::string_view text) {
+  return "@" + std::string(text);
+}
+std::string refnKey(int number) {
+  return "#" + std::to_string(number);
+}
 
 // The number of the pointer forms the dialect writes ("@I12@", "@12@"), 0
 // for any other pointer.
 int pointerNumber(std::string_view text) {
   std::size_t i = 0;
-  if (i < text.size() && ((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z'))) ++i;
+  if (i < text.size() && ((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z')))
+    ++i;
   if (i == text.size() || text.size() - i > 4) return 0;
   int n = 0;
   for (; i < text.size(); ++i) {
@@ -287,8 +324,8 @@ void parseName(std::string_view v, Individual& p) {
     forenames = v;
   } else {
     const std::size_t second = v.find('/', slash + 1);
-    surname = v.substr(slash + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                   : second - slash - 1);
+    surname = v.substr(
+        slash + 1, second == std::string_view::npos ? std::string_view::npos : second - slash - 1);
     if (slash == 0) {
       if (second != std::string_view::npos) {
         forenames = v.substr(second + 1);
@@ -317,7 +354,9 @@ void setDate(std::string_view value, EventData& e) {
 }
 
 // One line of the text as the rewrapping takes it: a kept break or a space.
-bool breakChar(char c) { return c == ' ' || c == ',' || c == '.' || c == '-' || c == '/'; }
+bool breakChar(char c) {
+  return c == ' ' || c == ',' || c == '.' || c == '-' || c == '/';
+}
 
 class Importer {
  public:
@@ -410,17 +449,30 @@ bool Importer::scan(PositionedFile& file) {
     if (inHeader) {
       const bool afterAddr = previous == Tag::kAddr, afterComm = previous == Tag::kComm;
       switch (line.tag) {
-        case Tag::kSour: header_.source = line.value; break;
-        case Tag::kDate: header_.date = line.value; break;
-        case Tag::kName: header_.name = line.value; break;
-        case Tag::kPhon: header_.phone = line.value; break;
-        case Tag::kAddr: header_.address1 = line.value; break;
-        case Tag::kComm: header_.comments1 = line.value; break;
+        case Tag::kSour:
+          header_.source = line.value;
+          break;
+        case Tag::kDate:
+          header_.date = line.value;
+          break;
+        case Tag::kName:
+          header_.name = line.value;
+          break;
+        case Tag::kPhon:
+          header_.phone = line.value;
+          break;
+        case Tag::kAddr:
+          header_.address1 = line.value;
+          break;
+        case Tag::kComm:
+          header_.comments1 = line.value;
+          break;
         case Tag::kCont:
           if (afterAddr) header_.address2 = line.value;
           if (afterComm) header_.comments2 = line.value;
           break;
-        default: break;
+        default:
+          break;
       }
     }
     previous = line.tag;
@@ -466,9 +518,12 @@ void Importer::noteLine(const Line& line, NotesCollector& notes) {
       return;
     }
     for (const NotePiece& piece : record->second) {
-      if (piece.tag == Tag::kNote) notes.note(piece.value);
-      else if (piece.tag == Tag::kCont) notes.cont(piece.value);
-      else notes.conc(piece.value);
+      if (piece.tag == Tag::kNote)
+        notes.note(piece.value);
+      else if (piece.tag == Tag::kCont)
+        notes.cont(piece.value);
+      else
+        notes.conc(piece.value);
     }
   } else if (line.tag == Tag::kCont) {
     notes.cont(line.value);
@@ -548,8 +603,10 @@ void Importer::lineOfFamily(const Line& line, Family& f) {
         const std::size_t end = std::min(rest.find(' '), rest.size());
         const std::string pointer = pointerText(rest.substr(0, end));
         rest.remove_prefix(end);
-        if (pointer.empty()) f.childrenClosed = true;
-        else f.children.push_back(pointer);
+        if (pointer.empty())
+          f.childrenClosed = true;
+        else
+          f.children.push_back(pointer);
       }
       break;
     }
@@ -625,8 +682,7 @@ bool Importer::storeIndividual(Individual& p) {
   stored_[static_cast<std::size_t>(refno)] = 1;
   ++result_.individuals;
   return storeEvent(kEventBirth, refno, p.birth) &&
-         storeEvent(kEventBaptism, refno, p.christening) &&
-         storeEvent(kEventDeath, refno, p.death);
+         storeEvent(kEventBaptism, refno, p.christening) && storeEvent(kEventDeath, refno, p.death);
 }
 
 // The import pass: individuals are stored as their records end; families
@@ -672,8 +728,10 @@ bool Importer::importPass(PositionedFile& file) {
     }
     if (line.level == 1) context_ = line.wellFormed ? line.tag : Tag::kUnknown;
     if (!line.wellFormed || record == Record::kOther) continue;
-    if (record == Record::kIndividual) lineOfIndividual(line, person);
-    else lineOfFamily(line, family);
+    if (record == Record::kIndividual)
+      lineOfIndividual(line, person);
+    else
+      lineOfFamily(line, family);
   }
   return endRecord();
 }
@@ -926,7 +984,8 @@ std::string rewrapNotes(std::string_view collected) {
   return out;
 }
 
-GedcomImportResult importGedcom(Database& db, const GedcomImportRequest& request, FileSystem& files) {
+GedcomImportResult importGedcom(Database& db, const GedcomImportRequest& request,
+                                FileSystem& files) {
   return Importer(db, request, files).run();
 }
 

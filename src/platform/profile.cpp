@@ -31,7 +31,8 @@ std::string firstLine(std::string_view value) {
 
 std::string settingsFilePath() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] != 0) return (std::filesystem::path(config) / "Kovabin.ini").string();
+  if (config != nullptr && config[0] != 0)
+    return (std::filesystem::path(config) / "Kovabin.ini").string();
   const char* home = std::getenv("HOME");
   const std::filesystem::path base = home != nullptr && home[0] != 0 ? home : ".";
   return (base / ".config" / "Kovabin.ini").string();
@@ -72,7 +73,9 @@ int Profile::findSection(std::string_view section) const {
 
 int Profile::sectionEnd(int start) const {
   int i = start + 1;
-  while (i < static_cast<int>(lines_.size()) && lines_[static_cast<std::size_t>(i)].kind != Line::kSection) ++i;
+  while (i < static_cast<int>(lines_.size()) &&
+         lines_[static_cast<std::size_t>(i)].kind != Line::kSection)
+    ++i;
   return i;
 }
 
@@ -131,9 +134,12 @@ void Profile::deleteSection(std::string_view section) {
 bool Profile::save() const {
   std::ostringstream out;
   for (const Line& line : lines_) {
-    if (line.kind == Line::kSection) out << '[' << line.name << "]\n";
-    else if (line.kind == Line::kKey && line.text.empty()) out << line.name << '=' << line.value << '\n';
-    else out << line.text << '\n';
+    if (line.kind == Line::kSection)
+      out << '[' << line.name << "]\n";
+    else if (line.kind == Line::kKey && line.text.empty())
+      out << line.name << '=' << line.value << '\n';
+    else
+      out << line.text << '\n';
   }
   // Written beside the file and renamed over it, so that a failed write
   // never leaves half a settings file.

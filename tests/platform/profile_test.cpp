@@ -135,8 +135,10 @@ class EnvironmentValue {
     if (v != nullptr) old_ = v;
   }
   ~EnvironmentValue() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
