@@ -176,7 +176,11 @@ class LineReader {
     if (end == std::string_view::npos) end = s.size();
     line.tag = tagOf(s.substr(i, std::min<std::size_t>(end - i, 5)));
     i = end;
-    while (i < s.size() && s[i] == ' ') ++i;
+    // Notes text keeps its leading spaces: a CONC may start with the space
+    // between two words.
+    const bool text = line.tag == Tag::kNote || line.tag == Tag::kCont || line.tag == Tag::kConc;
+    if (text && i < s.size()) ++i;
+    while (!text && i < s.size() && s[i] == ' ') ++i;
     line.value = std::string(s.substr(i));
     line.wellFormed = true;
   }
