@@ -942,6 +942,8 @@ std::string rewrapNotes(std::string_view collected) {
   std::string current;
   bool dropSpaces = false;
   const auto emit = [&]() {
+    // A break that became a space may leave one at the end of a line.
+    while (!current.empty() && current.back() == ' ') current.pop_back();
     lines.push_back(std::move(current));
     current.clear();
   };
