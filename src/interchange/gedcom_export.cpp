@@ -62,6 +62,12 @@ class LineWriter {
   bool failed_ = false;
 };
 
+// A person's own birth, baptism and death (type 0: none), read once for the
+// families and once more for the record would double the export's reads.
+struct OwnEvents {
+  EventRecord birth{}, baptism{}, death{};
+};
+
 struct ExportFamily {
   int husband = -1;
   int wife = -1;
@@ -88,11 +94,12 @@ class Exporter {
   bool shareFamily(int a, int b) const;
   int familyOfCouple(int parent1, int parent2) const;
   int familyOfSingle(int parent) const;
+  void readOwnEvents();
   void buildMarriages();
   void buildBirths();
   bool writeHeader(LineWriter& out);
   bool writeNotes(LineWriter& out, std::int32_t chain);
-  bool writeEvent(LineWriter& out, std::string_view tag, int event);
+  void writeEvent(LineWriter& out, std::string_view tag, const EventRecord& e);
   bool writeIndividual(LineWriter& out, int refno);
   bool writeFamily(LineWriter& out, int number);
   // True when the data file lost its handle: every later read would fail.
@@ -106,6 +113,7 @@ class Exporter {
   std::vector<ExportFamily> families_;
   std::vector<std::array<int, kSpouseFamilies>> spouseFamilies_;
   std::vector<int> childFamily_;
+  std::vector<OwnEvents> own_;
   bool limitShown_ = false;
 };
 
@@ -216,6 +224,27 @@ int Exporter::familyOfSingle(int parent) const {
   return -1;
 }
 
+// The first event of each kind in the person's row that names them first,
+// as birthEventOf, baptismEventOf and deathEventOf find it.
+void Exporter::readOwnEvents() {
+  own_.assign(static_cast<std::size_t>(db_.maxPeople) + 1, OwnEvents{});
+  for (int k = 1; k <= db_.maxPeople && !dataFileLost(); ++k) {
+    if (!selected(k)) continue;
+    OwnEvents& own = own_[static_cast<std::size_t>(k)];
+    const PersonEventRow row = db_.eventsOf(k);
+    for (Refno e : row) {
+      if (e <= 0 || db_.readEvent(e) == 0) continue;
+      const EventRecord& ev = db_.EventBuffer;
+      if (ev.persons[0] != k) continue;
+      EventRecord* slot = ev.type == kEventBirth     ? &own.birth
+                          : ev.type == kEventBaptism ? &own.baptism
+                          : ev.type == kEventDeath   ? &own.death
+                                                     : nullptr;
+      if (slot != nullptr && slot->type == 0) *slot = ev;
+    }
+  }
+}
+
 void Exporter::buildMarriages() {
   for (int k = 1; k <= db_.maxPeople; ++k) {
     if (!selected(k)) continue;
@@ -234,11 +263,10 @@ void Exporter::buildMarriages() {
 void Exporter::buildBirths() {
   for (int k = 1; k <= db_.maxPeople; ++k) {
     if (!selected(k)) continue;
-    const int birth = birthEventOf(db_, k);
-    if (dataFileLost()) return;
-    if (birth < 0) continue;
-    int parent1 = selected(db_.EventBuffer.persons[1]) ? db_.EventBuffer.persons[1] : -1;
-    int parent2 = selected(db_.EventBuffer.persons[2]) ? db_.EventBuffer.persons[2] : -1;
+    const EventRecord& birth = own_[static_cast<std::size_t>(k)].birth;
+    if (birth.type == 0) continue;
+    int parent1 = selected(birth.persons[1]) ? birth.persons[1] : -1;
+    int parent2 = selected(birth.persons[2]) ? birth.persons[2] : -1;
     if (parent1 < 0) std::swap(parent1, parent2);
     if (parent1 < 0) continue;
     int family = -1;
@@ -308,14 +336,11 @@ bool Exporter::writeNotes(LineWriter& out, std::int32_t chain) {
   return true;
 }
 
-bool Exporter::writeEvent(LineWriter& out, std::string_view tag, int event) {
-  if (event < 0) return !dataFileLost();
-  const EventRecord& e = db_.EventBuffer;
-  if (e.place[0] == 0 && e.year <= 0) return true;
+void Exporter::writeEvent(LineWriter& out, std::string_view tag, const EventRecord& e) {
+  if (e.type == 0 || (e.place[0] == 0 && e.year <= 0)) return;
   out.line(1, tag, "");
   if (e.year > 0) out.line(2, "DATE", gedcomDate(e.day, e.month, e.year));
   if (e.place[0] != 0) out.line(2, "PLAC", fieldText(e.place));
-  return true;
 }
 
 bool Exporter::writeIndividual(LineWriter& out, int refno) {
@@ -331,9 +356,10 @@ bool Exporter::writeIndividual(LineWriter& out, int refno) {
     out.line(1, "NAME", forenames + " /" + surname + "/");
   }
   if (p.sex == 'M' || p.sex == 'F') out.line(1, "SEX", std::string(1, p.sex));
-  if (!writeEvent(out, "BIRT", birthEventOf(db_, refno))) return false;
-  if (!writeEvent(out, "CHR ", baptismEventOf(db_, refno))) return false;
-  if (!writeEvent(out, "DEAT", deathEventOf(db_, refno))) return false;
+  const OwnEvents& own = own_[static_cast<std::size_t>(refno)];
+  writeEvent(out, "BIRT", own.birth);
+  writeEvent(out, "CHR ", own.baptism);
+  writeEvent(out, "DEAT", own.death);
   if (p.notes > 0 && !writeNotes(out, p.notes)) return false;
   const int child = childFamily_[static_cast<std::size_t>(refno)];
   if (child > 0) out.line(1, "FAMC", formatText("@F%d@", child));
@@ -373,7 +399,8 @@ GedcomExportResult Exporter::run(FileSystem& files) {
     showMessage(host_, db_.owner(), kMsgNobodyToExport);
     return result;
   }
-  buildMarriages();
+  readOwnEvents();
+  if (!dataFileLost()) buildMarriages();
   if (!dataFileLost()) buildBirths();
   if (dataFileLost()) return result;
 

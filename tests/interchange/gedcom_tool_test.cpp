@@ -19,8 +19,10 @@ struct ToolRun {
 class ToolGedcom : public ::testing::Test {
  protected:
   ToolRun tool(const std::string& arguments) {
-    const std::string command =
-        "XDG_CONFIG_HOME='" + dir.file("config") + "' '" TAVIOLIN_TOOL "' " + arguments + " 2>&1";
+    // Fontconfig keeps its configuration until the tool ends, which a
+    // sanitizer build would call a leak.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 XDG_CONFIG_HOME='" +
+                                dir.file("config") + "' '" TAVIOLIN_TOOL "' " + arguments + " 2>&1";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
