@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 #include "interchange/gedcom_common.h"
@@ -62,10 +63,12 @@ class LineWriter {
   bool failed_ = false;
 };
 
-// A person's own birth, baptism and death (type 0: none), read once for the
-// families and once more for the record would double the export's reads.
+// A person's own birth, baptism and death (type 0: none) and whether they
+// married: read once, as reading them for the families and again for the
+// records would double the export's reads.
 struct OwnEvents {
   EventRecord birth{}, baptism{}, death{};
+  bool married = false;
 };
 
 struct ExportFamily {
@@ -114,6 +117,7 @@ class Exporter {
   std::vector<std::array<int, kSpouseFamilies>> spouseFamilies_;
   std::vector<int> childFamily_;
   std::vector<OwnEvents> own_;
+  std::unordered_map<int, EventRecord> marriages_;  // by event refno, as read
   bool limitShown_ = false;
 };
 
@@ -235,6 +239,10 @@ void Exporter::readOwnEvents() {
     for (Refno e : row) {
       if (e <= 0 || db_.readEvent(e) == 0) continue;
       const EventRecord& ev = db_.EventBuffer;
+      if (ev.type == kEventMarriage && (ev.persons[0] == k || ev.persons[1] == k)) {
+        own.married = true;
+        marriages_[e] = ev;
+      }
       if (ev.persons[0] != k) continue;
       EventRecord* slot = ev.type == kEventBirth     ? &own.birth
                           : ev.type == kEventBaptism ? &own.baptism
@@ -248,11 +256,13 @@ void Exporter::readOwnEvents() {
 void Exporter::buildMarriages() {
   for (int k = 1; k <= db_.maxPeople; ++k) {
     if (!selected(k)) continue;
+    if (!own_[static_cast<std::size_t>(k)].married) continue;
     EventList marriages;
     marriagesOf(db_, k, marriages);
     for (int m : marriages) {
-      if (m < 0 || db_.readEvent(m) == 0) break;
-      const EventRecord& e = db_.EventBuffer;
+      const auto found = m < 0 ? marriages_.end() : marriages_.find(m);
+      if (found == marriages_.end()) break;
+      const EventRecord& e = found->second;
       const int other = e.persons[0] == k ? e.persons[1] : e.persons[0];
       if (other > 0 && selected(other) && !shareFamily(k, other)) createFamily(k, other, m);
     }
@@ -377,8 +387,7 @@ bool Exporter::writeFamily(LineWriter& out, int number) {
   if (f.husband > 0) out.line(1, "HUSB", formatText("@I%d@", f.husband));
   if (f.wife > 0) out.line(1, "WIFE", formatText("@I%d@", f.wife));
   if (f.marriage > 0) {
-    if (db_.readEvent(f.marriage) == 0) return false;
-    const EventRecord m = db_.EventBuffer;
+    const EventRecord& m = marriages_.at(f.marriage);
     if (m.place[0] != 0 || m.notes > 0 || m.year > 0) {
       if (m.notes > 0 && !writeNotes(out, m.notes)) return false;
       out.line(1, "MARR", "");

@@ -128,18 +128,20 @@ TEST(GedcomExport, AFailedWriteOrReadEndsTheExportWithItsMessage) {
   struct Case {
     const char* name;
     FaultyFileSystem::Op op;
+    bool married;  // with a marriage event to read, or two people alone
     int message;
   } cases[] = {
-      {"write", FaultyFileSystem::Op::kWrite, 12},
-      {"read", FaultyFileSystem::Op::kRead, 75},
+      {"write", FaultyFileSystem::Op::kWrite, true, 12},
+      {"person read", FaultyFileSystem::Op::kRead, false, 75},
+      {"event read", FaultyFileSystem::Op::kRead, true, 76},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Family f;
     const int a = f.person("Pair", "A", 'M');
     const int b = f.person("Pair", "B", 'F');
-    f.marriage(a, b, 1900);
-    f.files.failFrom(c.op, c.op == FaultyFileSystem::Op::kRead ? 8 : 1);
+    if (c.married) f.marriage(a, b, 1900);
+    f.files.failFrom(c.op, 1);
     const std::string path = f.dir.file("OUT.GED");
     const GedcomExportResult r = exportTo(f, path);
     f.files.heal();

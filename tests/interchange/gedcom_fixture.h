@@ -25,6 +25,7 @@ struct PersonView {
   std::string birth, baptism, death;  // "day/month/year place", "" when none
   int parent1 = -1, parent2 = -1;
   std::vector<std::string> marriages;  // "spouse refno: day/month/year place | notes"
+  bool operator==(const PersonView&) const = default;
 };
 PersonView viewPerson(Database& db, int refno);
 // Every person in use, by refno.

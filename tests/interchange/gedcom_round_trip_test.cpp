@@ -92,27 +92,14 @@ TEST_F(SampleFamily, SurvivesExportAndImportUnchanged) {
   const std::vector<PersonView> after = allPeople(copy.db);
   ASSERT_EQ(before.size(), after.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
-    const PersonView& a = before[i];
-    const PersonView& b = after[i];
-    SCOPED_TRACE(a.forenames + " " + a.surname);
-    EXPECT_EQ(b.refno, a.refno);
-    EXPECT_EQ(b.surname, a.surname);
-    EXPECT_EQ(b.forenames, a.forenames);
-    EXPECT_EQ(b.sex, a.sex);
-    EXPECT_EQ(b.birthYear, a.birthYear);
-    EXPECT_EQ(b.deathYear, a.deathYear);
-    EXPECT_EQ(b.birth, a.birth);
-    EXPECT_EQ(b.baptism, a.baptism);
-    EXPECT_EQ(b.death, a.death);
-    EXPECT_EQ(b.parent1, a.parent1);
-    EXPECT_EQ(b.parent2, a.parent2);
-    EXPECT_EQ(b.notes, rewrapNotes(a.notes));
-    ASSERT_EQ(b.marriages.size(), a.marriages.size());
-    for (std::size_t m = 0; m < a.marriages.size(); ++m) {
-      const std::string& was = a.marriages[m];
-      const std::size_t bar = was.find(" | ");
-      EXPECT_EQ(b.marriages[m], was.substr(0, bar + 3) + rewrapNotes(was.substr(bar + 3)));
+    // What the import makes of the exported notes: the same text rewrapped.
+    PersonView expected = before[i];
+    expected.notes = rewrapNotes(expected.notes);
+    for (std::string& m : expected.marriages) {
+      const std::size_t bar = m.find(" | ") + 3;
+      m = m.substr(0, bar) + rewrapNotes(m.substr(bar));
     }
+    EXPECT_TRUE(after[i] == expected) << expected.forenames << " " << expected.surname;
   }
   EXPECT_EQ(copy.db.usedEvents, original.db.usedEvents);
 }
