@@ -14,8 +14,11 @@ TEST(FamilyBuilder, BuildsParentsAndChildrenThatSurviveReopening) {
   f.marriage(bob, ann, 1924);
   f.reopen();
   ASSERT_GT(birthEventOf(f.db, tom), 0);
-  EXPECT_EQ(f.db.EventBuffer.persons[1], bob);
-  EXPECT_EQ(f.db.EventBuffer.persons[2], ann);
+  // Copied out of the packed record: gtest binds references to what it compares.
+  const int parent1 = f.db.EventBuffer.persons[1];
+  const int parent2 = f.db.EventBuffer.persons[2];
+  EXPECT_EQ(parent1, bob);
+  EXPECT_EQ(parent2, ann);
   EXPECT_EQ(f.db.usedPeople, 3);
   EXPECT_TRUE(f.host.messages.empty());
 }
