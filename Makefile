@@ -17,11 +17,10 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Until the desktop program exists: a data file made with taviolin-tool,
-# with its details and person list.
+# Until the desktop program exists: a fresh copy of the sample family that
+# the build imported, with its details and person list.
 run: build
-	@rm -f $(BUILD)/run/FAMILY.KVB && mkdir -p $(BUILD)/run
-	@$(BUILD)/src/app/taviolin-tool new $(BUILD)/run/FAMILY.KVB --title "Sample family"
+	@mkdir -p $(BUILD)/run && cp $(BUILD)/examples/FAMILY.KVB $(BUILD)/run/FAMILY.KVB
 	@$(BUILD)/src/app/taviolin-tool info $(BUILD)/run/FAMILY.KVB
 	@$(BUILD)/src/app/taviolin-tool people $(BUILD)/run/FAMILY.KVB | head -20
 

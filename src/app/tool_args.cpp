@@ -58,7 +58,10 @@ int toolUsage() {
                "  taviolin-tool extract FILE OUT --title TITLE [--people N] [--events M]\n"
                "                [--ancestors R | --descendants R | --relations R] [--yes]\n"
                "  taviolin-tool check FILE [--level minimum|standard|full]\n"
-               "  taviolin-tool integrity FILE [--repair]\n";
+               "  taviolin-tool integrity FILE [--repair]\n"
+               "  taviolin-tool import FILE IN.ged [--yes]\n"
+               "  taviolin-tool export FILE OUT.ged [--ancestors R | --descendants R | --relations R]\n"
+               "                [--submitter S] [--phone P] [--address A] [--comments C]\n";
   return kExitUsage;
 }
 

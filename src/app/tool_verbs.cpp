@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/tool_args.h"
+#include "app/tool_gedcom_verbs.h"
 #include "app/tool_host.h"
 #include "platform/cp1252.h"
 #include "store/database.h"
@@ -17,6 +18,7 @@
 #include "store/person_text.h"
 
 namespace tav {
+
 namespace {
 
 std::string utf8(std::string_view cp1252) { return cp1252ToUtf8(cp1252); }
@@ -192,9 +194,10 @@ int runShow(int argc, char** argv) {
 }
 
 constexpr ToolVerb kVerbs[] = {
-    {"new", runNew},         {"info", runInfo},         {"people", runPeople},
-    {"events", runEvents},   {"show", runShow},         {"extract", runExtract},
-    {"check", runCheck},     {"integrity", runIntegrity},
+    {"new", runNew},           {"info", runInfo},         {"people", runPeople},
+    {"events", runEvents},     {"show", runShow},         {"extract", runExtract},
+    {"check", runCheck},       {"integrity", runIntegrity}, {"import", runImport},
+    {"export", runExport},
 };
 
 }  // namespace

@@ -1,0 +1,122 @@
+// The verbs of taviolin-tool that exchange GEDCOM files: what the import
+// and export commands do, with the dialogs' fields taken from the command
+// line.
+#include "app/tool_gedcom_verbs.h"
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/tool_args.h"
+#include "app/tool_host.h"
+#include "app/tool_verbs.h"
+#include "interchange/gedcom_export.h"
+#include "interchange/gedcom_import.h"
+#include "platform/cp1252.h"
+#include "platform/profile.h"
+
+namespace tav {
+namespace {
+
+constexpr std::size_t kSubmitterChars = 32;
+constexpr std::size_t kPhoneChars = 23;
+
+struct Selection {
+  ExportSelection mode = ExportSelection::kEveryone;
+  int person = -1;
+};
+
+// The one selection option given, if any; nothing when the options clash
+// or the refno is not a number.
+std::optional<Selection> selectionOf(const ToolArgs& args) {
+  static constexpr std::pair<const char*, ExportSelection> kModes[] = {
+      {"ancestors", ExportSelection::kAncestors},
+      {"descendants", ExportSelection::kDescendants},
+      {"relations", ExportSelection::kRelations},
+  };
+  Selection s;
+  int given = 0;
+  for (const auto& [name, mode] : kModes) {
+    const auto value = args.value(name);
+    if (!value) continue;
+    const auto refno = parseWholeNumber(*value, 1, 32767);
+    if (!refno || ++given > 1) return std::nullopt;
+    s.mode = mode;
+    s.person = *refno;
+  }
+  return s;
+}
+
+}  // namespace
+
+int runImport(int argc, char** argv) {
+  auto args = parseToolArgs(argc, argv, {}, {"yes"});
+  if (!args || args->positional.size() != 2) return toolUsage();
+  ToolHost host(args->has("yes"));
+  Database db(host);
+  if (!openForTool(db, args->positional[0])) return kExitFailure;
+  GedcomImportRequest request;
+  request.path = args->positional[1];
+  const GedcomImportResult result = importGedcom(db, request);
+  db.closeDatabase();
+  if (!result.finished) return kExitFailure;
+  std::cout << "Individuals imported: " << result.individuals << "\n"
+            << "Families imported: " << result.families << "\n";
+  return host.reportedFailure() ? kExitFailure : 0;
+}
+
+int runExport(int argc, char** argv) {
+  auto args = parseToolArgs(
+      argc, argv,
+      {"ancestors", "descendants", "relations", "submitter", "phone", "address", "comments"}, {});
+  if (!args || args->positional.size() != 2) return toolUsage();
+  const auto selection = selectionOf(*args);
+  if (!selection) return toolUsage();
+
+  // What the dialog would show: the settings file, unless the command line
+  // says otherwise.
+  Profile settings(settingsFilePath());
+  const StoredSubmitter stored = loadSubmitter(settings);
+  std::string fields[4] = {stored.name, stored.phone, stored.address, ""};
+  const char* names[4] = {"submitter", "phone", "address", "comments"};
+  for (int i = 0; i < 4; ++i) {
+    const auto typed = args->value(names[i]);
+    if (!typed) continue;
+    const auto text = utf8ToCp1252(*typed);
+    if (!text)
+      return toolFailure(std::string("the ") + names[i] +
+                         " holds a character that a GEDCOM file of ours cannot hold");
+    fields[i] = *text;
+  }
+  SubmitterDetails details;
+  details.name = fields[0].substr(0, kSubmitterChars);
+  details.phone = fields[1].substr(0, kPhoneChars);
+  const TwoLines address = splitTwoLines(fields[2]);
+  const TwoLines comments = splitTwoLines(fields[3]);
+  details.address1 = address.first;
+  details.address2 = address.second;
+  details.comments1 = comments.first;
+  details.comments2 = comments.second;
+
+  ToolHost host;
+  Database db(host);
+  if (!openForTool(db, args->positional[0])) return kExitFailure;
+  if (checkExportPerson(db, selection->mode, selection->person) == 0) {
+    db.closeDatabase();
+    return kExitFailure;
+  }
+  storeSubmitter(settings, details);
+  GedcomExportRequest request;
+  request.path = args->positional[1];
+  request.selection = selection->mode;
+  request.person = selection->person;
+  request.submitter = details;
+  const GedcomExportResult result = exportGedcom(db, request);
+  db.closeDatabase();
+  if (!result.finished) return kExitFailure;
+  std::cout << "Individuals extracted: " << result.individuals << "\n"
+            << "Families extracted: " << result.families << "\n";
+  return host.reportedFailure() ? kExitFailure : 0;
+}
+
+}  // namespace tav

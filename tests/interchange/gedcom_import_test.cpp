@@ -1,0 +1,422 @@
+#include "interchange/gedcom_import.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "interchange/gedcom_fixture.h"
+#include "resources/texts.h"
+#include "store/families.h"
+
+namespace tav::test {
+namespace {
+
+// A couple and their child, with lines joined by `end`.
+std::string smallFamily(const std::string& end, const std::string& start = "") {
+  const char* lines[] = {"0 HEAD",
+                         "1 CHAR ANSI",
+                         "0 @I1@ INDI",
+                         "1 NAME John /Smith/",
+                         "1 SEX M",
+                         "0 @I2@ INDI",
+                         "1 NAME Mary /Jones/",
+                         "1 SEX F",
+                         "0 @I3@ INDI",
+                         "1 NAME Tom /Smith/",
+                         "1 BIRT",
+                         "2 DATE 1 JAN 1900",
+                         "0 @F1@ FAM",
+                         "1 HUSB @I1@",
+                         "1 WIFE @I2@",
+                         "1 CHIL @I3@",
+                         "0 TRLR"};
+  std::string text = start;
+  for (const char* l : lines) text += std::string(l) + end;
+  return text;
+}
+
+void expectSmallFamily(Family& f, const GedcomImportResult& r) {
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.individuals, 3);
+  EXPECT_EQ(r.families, 1);
+  const int tom = findPerson(f.db, "Smith", "Tom");
+  ASSERT_GT(tom, 0);
+  const PersonView v = viewPerson(f.db, tom);
+  EXPECT_EQ(v.birth, "1/1/1900 ");
+  EXPECT_EQ(v.parent1, findPerson(f.db, "Smith", "John"));
+  EXPECT_EQ(v.parent2, findPerson(f.db, "Jones", "Mary"));
+}
+
+TEST(GedcomImport, EveryKindOfLineEndEndsALine) {
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"CR LF", smallFamily("\r\n")},
+      {"LF", smallFamily("\n")},
+      {"CR", smallFamily("\r")},
+      {"byte-order mark and LF", smallFamily("\n", "\xEF\xBB\xBF")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Family f;
+    expectSmallFamily(f, importText(f, c.text));
+    EXPECT_TRUE(f.host.messages.empty());
+  }
+}
+
+TEST(GedcomImport, NamesInEveryCharacterSetArriveInCodePage1252) {
+  struct Case {
+    const char* header;  // the CHAR line, or a byte-order mark
+    std::string name;    // the NAME value as the file holds it
+    std::string surname, forenames;
+  } cases[] = {
+      {"1 CHAR UTF-8", "Jos\xC3\xA9 /M\xC3\xBCller/", "M\xFCller", "Jos\xE9"},
+      {"1 CHAR UTF-8", "\xC5\x81ukasz /W\xC4\x85s/", "Was", "Lukasz"},
+      {"1 CHAR UTF-8", "Rene\xCC\x81 /Dvo\xC5\x99\xC3\xA1k/", "Dvor\xE1k", "Ren\xE9"},
+      {"1 CHAR UTF-8", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD /Petrov/", "Petrov", "????"},
+      {"\xEF\xBB\xBF", "Zo\xC3\xAB /Ba\xC5\x9F/", "Bas", "Zo\xEB"},
+      {"1 CHAR ANSEL",
+       "Jos\xE2"
+       "e /M\xE8uller/",
+       "M\xFCller", "Jos\xE9"},
+      {"1 CHAR ANSEL",
+       "\xA1ukasz /\xE9"
+       "Capek/",
+       "Capek", "Lukasz"},
+      {"1 CHAR IBMPC", "Jos\xE9 /M\xFCller/", "M\xFCller", "Jos\xE9"},
+      {"1 CHAR ANSI", "Jos\xE9 /M\xFCller/", "M\xFCller", "Jos\xE9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Family f;
+    const bool mark = c.header[0] == '\xEF';
+    const std::string text =
+        (mark ? std::string(c.header) + "0 HEAD\n" : "0 HEAD\n" + std::string(c.header) + "\n") +
+        "0 @I1@ INDI\n1 NAME " + c.name + "\n0 TRLR\n";
+    const GedcomImportResult r = importText(f, text);
+    EXPECT_EQ(r.individuals, 1);
+    const PersonView v = viewPerson(f.db, 1);
+    EXPECT_EQ(v.surname, c.surname);
+    EXPECT_EQ(v.forenames, c.forenames);
+  }
+}
+
+TEST(GedcomImport, CrossReferencesAreTellApartByTheirWholeText) {
+  Family f;
+  const GedcomImportResult r = importText(f,
+                                          "0 HEAD\n"
+                                          "0 @I0@ INDI\n1 NAME Ann /Zero/\n"
+                                          "0 @I0001@ INDI\n1 NAME Bob /One/\n"
+                                          "0 @P12@ INDI\n1 NAME Cat /Twelve/\n"
+                                          "0 @12@ INDI\n1 NAME Dan /Bare/\n"
+                                          "0 @1@ FAM\n1 HUSB @I0001@\n1 WIFE @I0@\n1 CHIL @12@\n"
+                                          "0 @I1@ FAM\n1 WIFE @P12@\n1 CHIL @I0@\n"
+                                          "0 TRLR\n");
+  EXPECT_EQ(r.individuals, 4);
+  EXPECT_EQ(r.families, 2);
+  const int ann = findPerson(f.db, "Zero", "Ann"), bob = findPerson(f.db, "One", "Bob");
+  const int cat = findPerson(f.db, "Twelve", "Cat"), dan = findPerson(f.db, "Bare", "Dan");
+  EXPECT_EQ(viewPerson(f.db, dan).parent1, bob);
+  EXPECT_EQ(viewPerson(f.db, dan).parent2, ann);
+  EXPECT_EQ(viewPerson(f.db, ann).parent1, cat);
+  ASSERT_EQ(viewPerson(f.db, bob).marriages.size(), 1u);
+  EXPECT_EQ(viewPerson(f.db, bob).marriages[0], std::to_string(ann) + ": 0/0/0  | ");
+}
+
+TEST(GedcomImport, RecordsWithoutCrossReferenceAreFoundByTheirRefn) {
+  Family f;
+  const GedcomImportResult r = importText(f,
+                                          "0 HEAD\n"
+                                          "0 INDI\n1 REFN P5\n1 NAME Ann /Ref/\n"
+                                          "0 INDI\n1 RFN 7\n1 NAME Bob /Ref/\n"
+                                          "0 INDI\n1 REFN none\n1 NAME Cat /Ref/\n"
+                                          "0 FAM\n1 REFN F1\n1 WIFE @I5@\n1 CHIL @I7@\n"
+                                          "0 TRLR\n");
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.individuals, 3);  // a REFN without a number no longer ends the import
+  EXPECT_EQ(r.families, 1);
+  EXPECT_EQ(viewPerson(f.db, findPerson(f.db, "Ref", "Bob")).parent1,
+            findPerson(f.db, "Ref", "Ann"));
+}
+
+TEST(GedcomImport, AnySexButMaleOrFemaleIsNotRecorded) {
+  struct Case {
+    const char* line;
+    char sex;
+  } cases[] = {{"1 SEX M", 'M'}, {"1 SEX f", 'F'}, {"1 SEX U", 0}, {"1 SEX", 0}, {"1 SEX X", 0}};
+  Family f;
+  std::string text = "0 HEAD\n";
+  for (const Case& c : cases) text += std::string("0 INDI\n1 NAME A /B/\n") + c.line + "\n";
+  text += "0 @I9@ INDI\n1 NAME Last /One/\n0 TRLR\n";
+  const GedcomImportResult r = importText(f, text);
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.individuals, 6);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(viewPerson(f.db, i + 1).sex, cases[i].sex) << cases[i].line;
+}
+
+TEST(GedcomImport, NotesJoinContAndConcLinesAndSharedNoteRecords) {
+  Family f;
+  const GedcomImportResult r =
+      importText(f,
+                 "0 HEAD\n"
+                 "0 @I1@ INDI\n1 NAME Ann /Note/\n"
+                 "1 NOTE Born at the mill \n2 CONC house.\n2 CONT Short.\n"
+                 "0 @I2@ INDI\n1 NAME Bob /Note/\n1 NOTE @N1@\n"
+                 "0 @N1@ NOTE Kept in a\n1 CONC  record\n1 CONT of its own.\n"
+                 "0 TRLR\n");
+  EXPECT_EQ(r.individuals, 2);
+  EXPECT_EQ(viewPerson(f.db, 1).notes, "Born at the mill house.\r\nShort.");
+  EXPECT_EQ(viewPerson(f.db, 2).notes, "Kept in a record\r\nof its own.");
+}
+
+TEST(GedcomImport, FamiliesCountOnlyParentsThisImportStored) {
+  Family f;
+  std::string text = "0 HEAD\n0 @W@ INDI\n1 NAME Wendy /Wife/\n0 @N@ INDI\n1 SEX M\n";
+  for (int i = 1; i <= 20; ++i) text += formatText("0 @C%d@ INDI\n1 NAME Child%d /Wife/\n", i, i);
+  // The husband is named but not stored: the wife leads, and all 20 children link.
+  text += "0 @F1@ FAM\n1 HUSB @N@\n1 WIFE @W@\n1 CHIL";
+  for (int i = 1; i <= 20; ++i) text += formatText(" @C%d@", i);
+  text += "\n0 @F2@ FAM\n1 HUSB @Nobody@\n1 WIFE @N@\n1 CHIL @C1@\n";
+  text += "0 TRLR\n0 @X@ INDI\n1 NAME After /Trailer/\n";
+  const GedcomImportResult r = importText(f, text);
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.individuals, 21);
+  EXPECT_EQ(r.families, 1);
+  const int wendy = findPerson(f.db, "Wife", "Wendy");
+  EXPECT_EQ(findPerson(f.db, "Trailer", "After"), -1);
+  for (int i = 1; i <= 20; ++i) {
+    const PersonView child = viewPerson(f.db, findPerson(f.db, "Wife", formatText("Child%d", i)));
+    EXPECT_EQ(child.parent1, wendy) << i;
+    EXPECT_EQ(child.parent2, -1) << i;
+  }
+  ASSERT_EQ(viewPerson(f.db, wendy).marriages.size(), 1u);
+  EXPECT_EQ(viewPerson(f.db, wendy).marriages[0], "-1: 0/0/0  | ");
+  // The unnamed individual held a slot of the run; the slot stays free.
+  EXPECT_TRUE(f.db.personFree(2));
+}
+
+TEST(GedcomImport, LinesUnderOtherTagsAndRecordsLeaveThePersonAlone) {
+  Family f;
+  const GedcomImportResult r = importText(f,
+                                          "0 HEAD\n"
+                                          "0 @I1@ INDI\n1 NAME Ann /Kept/\n1 NAME Annie /Married/\n"
+                                          "1 BIRT\n2 DATE 2 MAR 1900\n2 PLAC Leeds\n"
+                                          "2 SOUR @S1@\n3 DATE 1950\n"
+                                          "1 RESI\n2 DATE 1930\n2 PLAC York\n"
+                                          "1 BAPT\n2 PLAC Ripon\n"
+                                          "0 @R1@ REPO\n1 NAME Record Office\n1 NOTE Not hers\n"
+                                          "0 TRLR\n");
+  EXPECT_EQ(r.individuals, 1);
+  const PersonView v = viewPerson(f.db, 1);
+  EXPECT_EQ(v.surname, "Kept");
+  EXPECT_EQ(v.birth, "2/3/1900 Leeds");
+  EXPECT_EQ(v.baptism, "0/0/0 Ripon");
+  EXPECT_EQ(v.notes, "");
+}
+
+TEST(GedcomImport, NameValuesGiveSurnameAndForenames) {
+  struct Case {
+    const char* value;
+    const char* surname;
+    const char* forenames;
+  } cases[] = {
+      {"John /Smith/ Jr", "Smith", "John"},
+      {"/Smith/ John", "Smith", "John"},
+      {"John", "?", "John"},
+      {"Ann /X/", "X", "Ann"},
+      {"Mary //", "?", "Mary"},
+      {"Jane /Brown", "Brown", "Jane"},
+  };
+  Family f;
+  std::string text = "0 HEAD\n";
+  for (const Case& c : cases) text += std::string("0 INDI\n1 NAME ") + c.value + "\n";
+  importText(f, text + "0 TRLR\n");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const PersonView v = viewPerson(f.db, static_cast<int>(i) + 1);
+    EXPECT_EQ(v.surname, cases[i].surname) << cases[i].value;
+    EXPECT_EQ(v.forenames, cases[i].forenames) << cases[i].value;
+  }
+}
+
+TEST(GedcomImport, DatesFollowTheDateRule) {
+  struct Case {
+    const char* value;
+    bool valid;
+    Date date;
+  } cases[] = {
+      {"ABT 1900", true, {0, 0, 1900}},
+      {"1900", true, {0, 0, 1900}},
+      {"19000315", true, {15, 3, 1900}},
+      {"190003", true, {0, 3, 1900}},
+      {"1 JAN 1900", true, {1, 1, 1900}},
+      {"JAN 1900", true, {0, 1, 1900}},
+      {"15 Mar 1900", true, {15, 3, 1900}},
+      {"31 FEB 1900", false, {}},
+      {"BEF 2 DEC 1850", true, {2, 12, 1850}},
+      {"<1870", true, {0, 0, 1870}},
+      {"1750/51", true, {0, 0, 1750}},
+      {"? JUN 1801", true, {0, 6, 1801}},
+      {"? __ 1801", true, {0, 0, 1801}},
+      {"PR-1820", true, {0, 0, 1820}},
+      {"3000", false, {}},
+      {"", true, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Date d{-1, -1, -1};
+    EXPECT_EQ(parseGedcomDate(c.value, d), c.valid) << c.value;
+    if (c.valid) {
+      EXPECT_EQ(d, c.date) << c.value;
+    }
+  }
+}
+
+TEST(GedcomImport, EventsWithoutAYearKeepOnlyTheirPlace) {
+  Family f;
+  importText(f,
+             "0 HEAD\n0 @I1@ INDI\n1 NAME A /B/\n1 BIRT\n2 DATE JAN\n2 PLAC Hull\n"
+             "1 DEAT\n2 DATE 31 FEB 1950\n0 TRLR\n");
+  const PersonView v = viewPerson(f.db, 1);
+  EXPECT_EQ(v.birth, "0/0/0 Hull");
+  EXPECT_EQ(v.birthYear, 0);
+  EXPECT_EQ(v.death, "");
+}
+
+TEST(GedcomImport, NotesAreRewrappedTo46Columns) {
+  struct Case {
+    std::string collected, stored;
+  } cases[] = {
+      {"Short line\r\nanother", "Short line\r\nanother"},
+      {"This line is long enough to flow into the next\r\none.",
+       "This line is long enough to flow into the next\r\none."},
+      {"A line of well over thirty characters here\r\nflows on into the next line of text.",
+       "A line of well over thirty characters here\r\nflows on into the next line of text."},
+      {std::string(50, 'x'), std::string(46, 'x') + "\r\n" + std::string(4, 'x')},
+      {"aaaa," + std::string(45, 'b'), "aaaa,\r\n" + std::string(45, 'b')},
+      {"one two " + std::string(38, 'c') + "   more",
+       "one two " + std::string(38, 'c') + "\r\nmore"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewrapNotes(c.collected), c.stored) << c.collected;
+  std::string many;
+  for (int i = 0; i < 45; ++i) many += "line\r\n";
+  const std::string wrapped = rewrapNotes(many);
+  EXPECT_EQ(std::count(wrapped.begin(), wrapped.end(), '\n'), 39);
+}
+
+TEST(GedcomImport, RefusalsLeaveTheDataFileAlone) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int people;
+    int message;
+  } cases[] = {
+      {"not GEDCOM", "hello\n0 HEAD\n", 50, 205},
+      {"empty", "", 50, 205},
+      {"no room", "0 HEAD\n" + std::string(50, ' '), 50, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Family f;
+    std::string text = c.text;
+    int message = c.message;
+    if (message == 0) {
+      // 50 individuals cannot go into 49 usable slots.
+      text = "0 HEAD\n";
+      for (int i = 0; i < 50; ++i) text += "0 INDI\n1 NAME A /B/\n";
+      message = 52;
+    }
+    const GedcomImportResult r = importText(f, text);
+    EXPECT_FALSE(r.finished);
+    EXPECT_EQ(f.host.messageIds(), std::vector<int>{message});
+    EXPECT_EQ(f.db.usedPeople, 0);
+  }
+  Family f;
+  GedcomImportRequest request;
+  request.path = f.dir.file("missing.ged");
+  EXPECT_FALSE(importGedcom(f.db, request).finished);
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{7});
+}
+
+TEST(GedcomImport, AsksBeforeImportingIntoANonEmptyFile) {
+  Family f;
+  f.person("Old", "Owner");
+  const std::string text = smallFamily("\n");
+  // Cancel, the default answer, ends the import.
+  EXPECT_FALSE(importText(f, text).finished);
+  ASSERT_EQ(f.host.messageIds(), std::vector<int>{206});
+  EXPECT_EQ(f.host.messages[0].request.caption, "WARNING");
+  EXPECT_EQ(f.host.messages[0].request.defaultButton, kIdCancel);
+  EXPECT_EQ(f.db.usedPeople, 1);
+  f.host.answer(kIdOk);
+  const GedcomImportResult r = importText(f, text);
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(findPerson(f.db, "Smith", "John"), 2);
+  EXPECT_EQ(f.db.usedPeople, 4);
+}
+
+TEST(GedcomImport, TheHeaderDialogSeesTheHeaderAndMayCancel) {
+  Family f;
+  GedcomImportRequest request;
+  request.path = writeGedcom(f,
+                             "0 HEAD\n1 SOUR Other 5\n1 DATE 1 JAN 2020\n0 SUBM\n1 NAME Ann\n"
+                             "1 ADDR 1 Lane\n2 CONT Town\n1 PHON 123\n1 COMM Hi\n"
+                             "0 @I1@ INDI\n1 NAME A /B/\n0 TRLR\n0 @I2@ INDI\n");
+  GedcomHeader seen;
+  request.confirmHeader = [&](const GedcomHeader& h) {
+    seen = h;
+    return false;
+  };
+  EXPECT_FALSE(importGedcom(f.db, request).finished);
+  EXPECT_EQ(seen.source, "Other 5");
+  EXPECT_EQ(seen.date, "1 JAN 2020");
+  EXPECT_EQ(seen.name, "Ann");
+  EXPECT_EQ(seen.address1, "1 Lane");
+  EXPECT_EQ(seen.address2, "Town");
+  EXPECT_EQ(seen.phone, "123");
+  EXPECT_EQ(seen.comments1, "Hi");
+  EXPECT_EQ(seen.individuals, 2);
+  EXPECT_EQ(f.db.usedPeople, 0);
+}
+
+TEST(GedcomImport, AFailedWriteStopsTheImportAndSaysSo) {
+  Family f;
+  f.files.failFrom(FaultyFileSystem::Op::kWrite, 12);
+  const GedcomImportResult r = importText(f, smallFamily("\n"));
+  EXPECT_FALSE(r.finished);
+  ASSERT_FALSE(f.host.messages.empty());
+  EXPECT_NE(f.host.lastMessage().request.text.find("The import stopped before it was finished"),
+            std::string::npos);
+}
+
+TEST(GedcomImport, MoreThan1000FamiliesAreRefusedWithAMessage) {
+  Family f(50, 100);
+  std::string text = "0 HEAD\n0 @I1@ INDI\n1 NAME Much /Married/\n";
+  for (int i = 0; i < 1001; ++i) text += "0 FAM\n1 HUSB @I1@\n";
+  const GedcomImportResult r = importText(f, text + "0 TRLR\n");
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.families, 1000);
+  const auto& messages = f.host.messages;
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [](const ShownMessage& m) {
+                            return m.request.text == res::kGedcomImportFamilyLimit;
+                          }),
+            1);
+}
+
+TEST(GedcomImport, RunningOutOfEventSlotsIsReportedOnce) {
+  Family f(50, 100);
+  std::string text = "0 HEAD\n";
+  for (int i = 0; i < 40; ++i) {
+    text += "0 INDI\n1 NAME A /B/\n1 BIRT\n2 DATE 1900\n1 CHR\n2 DATE 1900\n1 DEAT\n2 DATE 1950\n";
+  }
+  const GedcomImportResult r = importText(f, text + "0 TRLR\n");
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.individuals, 40);
+  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{39, 0}));
+  EXPECT_EQ(f.host.lastMessage().request.text,
+            "19 events could not be stored because the Taviolin file has no free event slots");
+}
+
+}  // namespace
+}  // namespace tav::test
