@@ -93,10 +93,11 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
   WindowRecord* d = record(handle_);
   // A mnemonic letter alone works where the focus does not take letters.
-  const QString typed = event->text();
-  if (d != nullptr && d->dialog != nullptr && typed.size() == 1 && typed[0].isLetterOrNumber() &&
+  const int key = event->key();
+  const bool letterKey = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+  if (d != nullptr && d->dialog != nullptr && letterKey &&
       (event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier)) == 0) {
-    const QChar letter = typed[0].toUpper();
+    const QChar letter(static_cast<char16_t>(key));
     const auto& order = d->dialog->order;
     for (std::size_t i = 0; i < order.size(); ++i) {
       WindowRecord* c = record(order[i]);

@@ -1,0 +1,51 @@
+#pragma once
+// Resources and a recording window class for the platform's tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+#include "support/ui_session.h"
+
+namespace tav::test {
+
+// Control numbers of the test templates.
+enum : int {
+  kOk = 1,
+  kCancel = 2,
+  kNameEdit = 101,
+  kCheck = 102,
+  kRadioA = 103,
+  kRadioB = 104,
+  kList = 105,
+  kNotes = 201,
+  kOk2 = 301,
+  kCancel2 = 302,
+  kOnlyButton = 401,
+  kSwatch = 501,
+  kManualCheck = 601,
+};
+
+// Every message the "Recorder" class received, with the window it went to.
+struct Received {
+  WindowHandle window;
+  Message message;
+};
+std::vector<Received>& received();
+// The kinds received by `window`, in order.
+std::vector<MessageKind> kindsOf(WindowHandle window);
+
+// Installs the test resources and registers the classes "Recorder" (with
+// the menu "TestMenu" and scroll bars when asked) and "Swatch" (a control
+// that paints its number).
+class PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  WindowHandle makeRecorder(std::uint32_t style = kOverlapped | kVisible, int cx = 300,
+                            int cy = 200);
+  UiSession ui;
+};
+
+}  // namespace tav::test
