@@ -101,6 +101,28 @@ std::vector<Received>& received() {
   return all;
 }
 
+std::intptr_t TESTDLGPROC(WindowHandle dialog, const Message& message) {
+  received().push_back({dialog, message});
+  if (message.kind == MessageKind::kInitDialog) return 1;
+  if (message.kind != MessageKind::kCommand) return 0;
+  switch (message.id) {
+    case kOk:
+    case kCancel:
+    case kOk2:
+    case kCancel2:
+    case kOnlyButton: endDialog(dialog, message.id); return 1;
+    default: return 0;
+  }
+}
+
+std::vector<std::pair<int, int>> commandsOf(WindowHandle dialog) {
+  std::vector<std::pair<int, int>> out;
+  for (const Received& r : received())
+    if (r.window == dialog && r.message.kind == MessageKind::kCommand)
+      out.emplace_back(r.message.id, r.message.code);
+  return out;
+}
+
 std::vector<MessageKind> kindsOf(WindowHandle window) {
   std::vector<MessageKind> out;
   for (const Received& r : received())

@@ -36,6 +36,13 @@ std::vector<Received>& received();
 // The kinds received by `window`, in order.
 std::vector<MessageKind> kindsOf(WindowHandle window);
 
+// A dialog procedure that records what it receives (under the dialog's
+// handle), asks for the first focus, and ends the dialog with the number of
+// any push button pressed.
+std::intptr_t TESTDLGPROC(WindowHandle dialog, const Message& message);
+// The commands `dialog` received, as (id, code) pairs.
+std::vector<std::pair<int, int>> commandsOf(WindowHandle dialog);
+
 // Installs the test resources and registers the classes "Recorder" (with
 // the menu "TestMenu" and scroll bars when asked) and "Swatch" (a control
 // that paints its number).

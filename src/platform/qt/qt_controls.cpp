@@ -152,6 +152,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
       auto* b = new QPushButton(text, parent);
       b->setAutoDefault(true);
       b->setDefault(c.kind == ControlKind::kDefaultPushButton);
+      b->installEventFilter(dialog.widget);
       QObject::connect(b, &QPushButton::clicked, b, [d, id] { notify(d, id, kButtonClicked); });
       return b;
     }
@@ -168,8 +169,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
           radioGroup->addButton(b);
         }
       }
-      // A button without the automatic style shows only what the program sets.
-      b->setProperty("tavAutomatic", automatic);
+      b->installEventFilter(dialog.widget);
       QObject::connect(b, &QAbstractButton::clicked, b, [b, d, id, automatic](bool now) {
         if (!automatic) {
           const QSignalBlocker quiet(b);

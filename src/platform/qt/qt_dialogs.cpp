@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 #include "platform/qt/qt_painter_dc.h"
 
@@ -55,7 +56,7 @@ WindowRecord* control(WindowHandle dialog, int id) {
   return it == d->dialog->controls.end() ? nullptr : record(it->second);
 }
 
-bool pressCancel(WindowHandle dialog) {
+bool pressCancel(WindowHandle dialog, bool orLoneButton) {
   WindowRecord* d = record(dialog);
   if (d == nullptr || d->dialog == nullptr) return false;
   WindowRecord* chosen = nullptr;
@@ -70,7 +71,7 @@ bool pressCancel(WindowHandle dialog) {
     const auto* button = static_cast<QAbstractButton*>(c->widget);
     if (chosen == nullptr && toCp1252(button->text()) == "&Cancel") chosen = c;
   }
-  if (chosen == nullptr && pushButtons == 1) chosen = only;
+  if (chosen == nullptr && orLoneButton && pushButtons == 1) chosen = only;
   return chosen != nullptr && clickButton(dialog, chosen->controlId);
 }
 
@@ -82,12 +83,28 @@ void finishDialog(WindowRecord& dialog) {
   }
 }
 
-void DialogWidget::reject() { pressCancel(handle_); }
+// Escape: a dialog without a cancelling button stays open.
+void DialogWidget::reject() { pressCancel(handle_, false); }
+
+// A button's mnemonic clicks it at once (Qt would animate the click and
+// deliver it later, after other input).
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+    return QDialog::eventFilter(watched, event);
+  WindowRecord* c = recordOfWidget(qobject_cast<QWidget*>(watched));
+  if (c == nullptr || c->kind != RecordKind::kControl) return QDialog::eventFilter(watched, event);
+  c->widget->setFocus(Qt::ShortcutFocusReason);
+  clickButton(handle_, c->controlId);
+  return true;
+}
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (record(handle_) == nullptr) return;
-  if (dispatch(handle_, Message::close()) == 0 && record(handle_) != nullptr) pressCancel(handle_);
+  // The close box: the cancelling button, or the lone button of a dialog
+  // that has only one (an About box).
+  if (dispatch(handle_, Message::close()) == 0 && record(handle_) != nullptr)
+    pressCancel(handle_, true);
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,7 @@ class DialogWidget : public QDialog {
   void reject() override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -44,9 +45,9 @@ class DialogWidget : public QDialog {
 
 std::intptr_t dispatchToDialog(WindowRecord& dialog, const Message& message);
 // Presses the dialog's cancelling button: the button numbered 2, else one
-// labelled "&Cancel", else the dialog's only push button. False when there
-// is none (or it is disabled).
-bool pressCancel(WindowHandle dialog);
+// labelled "&Cancel", else (when `orLoneButton`) the dialog's only push
+// button. False when there is none (or it is disabled).
+bool pressCancel(WindowHandle dialog, bool orLoneButton);
 // Clicks a button control as the user would: checks it as its style says
 // and notifies the procedure. False when it is not an enabled button.
 bool clickButton(WindowHandle dialog, int id);
