@@ -57,13 +57,9 @@ QPen QtPainterDC::qtPen() const {
 
 void QtPainterDC::lineTo(int x, int y) {
   if (painter_ != nullptr) {
+    // A flat cap ends the line where it ends: its end point is not drawn.
     painter_->setPen(qtPen());
-    // The end point is not drawn: stop one pixel short along the line.
-    const int dx = (x > at_.x) - (x < at_.x), dy = (y > at_.y) - (y < at_.y);
-    if (pen_.width <= 1 && (dx == 0 || dy == 0))
-      painter_->drawLine(at_.x, at_.y, x - dx, y - dy);
-    else
-      painter_->drawLine(at_.x, at_.y, x, y);
+    painter_->drawLine(at_.x, at_.y, x, y);
   }
   at_ = {x, y};
 }
