@@ -179,7 +179,15 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
       });
       return b;
     }
-    case ControlKind::kGroupBox: return new QGroupBox(text, parent);
+    case ControlKind::kGroupBox: {
+      // The title stands on the frame's top line, so that the frame covers
+      // the whole rectangle the template gives it.
+      auto* g = new QGroupBox(text, parent);
+      g->setStyleSheet(QStringLiteral(
+          "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+          "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+      return g;
+    }
     case ControlKind::kStaticLeft:
     case ControlKind::kStaticCenter:
     case ControlKind::kStaticRight: {
