@@ -14,8 +14,9 @@ TEST(FamilyBuilder, BuildsParentsAndChildrenThatSurviveReopening) {
   f.marriage(bob, ann, 1924);
   f.reopen();
   ASSERT_GT(birthEventOf(f.db, tom), 0);
-  EXPECT_EQ(f.db.EventBuffer.persons[1], bob);
-  EXPECT_EQ(f.db.EventBuffer.persons[2], ann);
+  // Copies: the record is packed, and a reference to its field is misaligned.
+  EXPECT_EQ(int{f.db.EventBuffer.persons[1]}, bob);
+  EXPECT_EQ(int{f.db.EventBuffer.persons[2]}, ann);
   EXPECT_EQ(f.db.usedPeople, 3);
   EXPECT_TRUE(f.host.messages.empty());
 }
