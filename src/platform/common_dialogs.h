@@ -10,12 +10,12 @@
 namespace tav {
 
 struct FileDialogRequest {
-  std::string title;             // "Open a Taviolin file"
-  std::string filterName;        // "Taviolin data file"
-  std::string pattern;           // "*.kvb": matched without regard to case
-  std::string initialDirectory;  // empty: the current directory
-  std::string proposedName;      // save: the name offered ("DATA.KVB")
-  std::string defaultExtension;  // "KVB": added to a name typed without one
+  std::string title = {};             // "Open a Taviolin file"
+  std::string filterName = {};        // "Taviolin data file"
+  std::string pattern = {};           // "*.kvb": matched without regard to case
+  std::string initialDirectory = {};  // empty: the current directory
+  std::string proposedName = {};      // save: the name offered ("DATA.KVB")
+  std::string defaultExtension = {};  // "KVB": added to a name typed without one
   bool mustExist = false;        // open: the file must exist
   bool confirmOverwrite = false; // save: ask before choosing an existing file
 };
@@ -26,7 +26,7 @@ std::optional<std::string> saveFileDialog(WindowHandle owner, const FileDialogRe
 
 // A font as the font-choice dialog offers and returns it.
 struct FontChoice {
-  std::string face;      // code page 1252
+  std::string face = {};      // code page 1252
   int pointSize = 10;    // in points
   int pixelHeight = 0;   // character height in screen pixels (at the screen's resolution)
   int weight = 400;

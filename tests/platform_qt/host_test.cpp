@@ -1,6 +1,5 @@
 // The Qt host: message boxes, cursors, the clipboard and the screen's font facts.
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QPushButton>
 
@@ -78,11 +77,7 @@ TEST_F(Host, ClockCursorShowsItsFrameAndTheArrowComesBack) {
   // With the cursor images installed, frame n shows "Clock<n + 1>".
   QImage green(16, 16, QImage::Format_ARGB32);
   green.fill(Qt::green);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  green.save(&buffer, "PNG");
-  const std::vector<std::uint8_t> bytes(png.begin(), png.end());
+  const std::vector<std::uint8_t> bytes = pngBytes(green);
   const ImageResource images[] = {{"Clock2", bytes}};
   installResources({{}, {}, images});
   host.setCursor(CursorShape::kClock, 9);

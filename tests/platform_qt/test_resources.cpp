@@ -67,11 +67,7 @@ std::span<const std::uint8_t> iconBytes() {
   static const std::vector<std::uint8_t> bytes = [] {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return std::vector<std::uint8_t>(png.begin(), png.end());
+    return pngBytes(image);
   }();
   return bytes;
 }
@@ -95,6 +91,14 @@ std::intptr_t SWATCHWNDPROC(WindowHandle window, const Message& message) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> pngBytes(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return std::vector<std::uint8_t>(png.begin(), png.end());
+}
 
 std::vector<Received>& received() {
   static std::vector<Received> all;

@@ -2,6 +2,7 @@
 // Resources and a recording window class for the platform's tests.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ enum : int {
   kSwatch = 501,
   kManualCheck = 601,
 };
+
+// The bytes of a PNG file of `image`.
+std::vector<std::uint8_t> pngBytes(const QImage& image);
 
 // Every message the "Recorder" class received, with the window it went to.
 struct Received {

@@ -37,6 +37,15 @@ qt::WindowRecord* usable(WindowHandle dialog, int id, const char* action) {
   return c;
 }
 
+// The list box `id` when it is usable and has line `index`.
+QListWidget* listWithLine(WindowHandle dialog, int id, int index, const char* action) {
+  qt::WindowRecord* c = usable(dialog, id, action);
+  auto* l = c != nullptr ? qobject_cast<QListWidget*>(c->widget) : nullptr;
+  if (l != nullptr && index >= 0 && index < l->count()) return l;
+  ADD_FAILURE() << action << ": no line " << index << " in list " << id;
+  return nullptr;
+}
+
 void sendText(QWidget* widget, QChar c) {
   const bool enter = c == u'\n';
   const int key = enter ? Qt::Key_Return : Qt::Key_unknown;
@@ -89,12 +98,8 @@ void DialogDriver::setChecked(int id, bool checked) {
 }
 
 void DialogDriver::choose(int id, int index) {
-  qt::WindowRecord* c = usable(dialog_, id, "choose");
-  auto* l = c != nullptr ? qobject_cast<QListWidget*>(c->widget) : nullptr;
-  if (l == nullptr || index < 0 || index >= l->count()) {
-    ADD_FAILURE() << "choose: no line " << index << " in list " << id;
-    return;
-  }
+  QListWidget* l = listWithLine(dialog_, id, index, "choose");
+  if (l == nullptr) return;
   l->setFocus(Qt::MouseFocusReason);
   l->setCurrentRow(index);
   deliver();
@@ -108,12 +113,8 @@ void DialogDriver::choose(int id, std::string_view text) {
 }
 
 void DialogDriver::doubleClickItem(int id, int index) {
-  qt::WindowRecord* c = usable(dialog_, id, "double-click");
-  auto* l = c != nullptr ? qobject_cast<QListWidget*>(c->widget) : nullptr;
-  if (l == nullptr || index < 0 || index >= l->count()) {
-    ADD_FAILURE() << "double-click: no line " << index << " in list " << id;
-    return;
-  }
+  QListWidget* l = listWithLine(dialog_, id, index, "double-click");
+  if (l == nullptr) return;
   l->scrollToItem(l->item(index));
   const QPoint at = l->visualItemRect(l->item(index)).center();
   ui::mouseClick(l->viewport(), {at.x(), at.y()}, true);

@@ -194,27 +194,33 @@ void UiSession::command(WindowHandle window, int id) {
   pump();
 }
 
+namespace {
+
+// The client area of a window of a registered class; the test fails when
+// `window` is none.
+QWidget* clientOf(WindowHandle window, const char* action) {
+  qt::WindowRecord* r = qt::record(window);
+  if (r == nullptr || r->client == nullptr) {
+    ADD_FAILURE() << action << " on something that is not a window";
+    return nullptr;
+  }
+  return r->client;
+}
+
+}  // namespace
+
 void UiSession::click(WindowHandle window, Point at) {
-  if (qt::WindowRecord* r = qt::record(window); r != nullptr && r->client != nullptr)
-    ui::mouseClick(r->client, at, false);
-  else
-    ADD_FAILURE() << "click on something that is not a window";
+  if (QWidget* client = clientOf(window, "click")) ui::mouseClick(client, at, false);
   pump();
 }
 
 void UiSession::doubleClick(WindowHandle window, Point at) {
-  if (qt::WindowRecord* r = qt::record(window); r != nullptr && r->client != nullptr)
-    ui::mouseClick(r->client, at, true);
-  else
-    ADD_FAILURE() << "double-click on something that is not a window";
+  if (QWidget* client = clientOf(window, "double-click")) ui::mouseClick(client, at, true);
   pump();
 }
 
 void UiSession::key(WindowHandle window, int virtualKey) {
-  if (qt::WindowRecord* r = qt::record(window); r != nullptr && r->client != nullptr)
-    ui::keyClick(r->client, virtualKey, false);
-  else
-    ADD_FAILURE() << "key to something that is not a window";
+  if (QWidget* client = clientOf(window, "key")) ui::keyClick(client, virtualKey, false);
   pump();
 }
 
@@ -225,11 +231,8 @@ void UiSession::scroll(WindowHandle window, ScrollRequest request, int position,
 }
 
 void UiSession::resizeClient(WindowHandle window, int cx, int cy) {
+  if (clientOf(window, "resize") == nullptr) return;
   qt::WindowRecord* r = qt::record(window);
-  if (r == nullptr || r->client == nullptr) {
-    ADD_FAILURE() << "resize of something that is not a window";
-    return;
-  }
   const Size now = clientSize(window);
   const QSize whole = r->widget->size();
   r->widget->resize(whole.width() + cx - now.cx, whole.height() + cy - now.cy);

@@ -83,6 +83,20 @@ bool fitsCp1252(const QString& text) {
   return true;
 }
 
+std::string newlineBreaks(std::string_view text) {
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\r') ++i;
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.push_back('\n');
+    } else {
+      lines.push_back(text[i]);
+    }
+  }
+  return lines;
+}
+
 QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
 Color fromQColor(const QColor& c) {
   return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),

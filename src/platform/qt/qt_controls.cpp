@@ -106,21 +106,9 @@ class NotesEdit : public QPlainTextEdit {
   bool busy_ = false;
 };
 
-QString displayText(std::string_view text, bool multiLine) {
-  if (!multiLine) return fromCp1252(text);
-  // Any of CR, CR LF, CR CR and CR CR LF ends a line; so does a lone LF.
-  std::string lines;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\r') ++i;
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.push_back('\n');
-    } else {
-      lines.push_back(text[i]);
-    }
-  }
-  return fromCp1252(lines);
-}
+// Stored notes as the multi-line edit shows them. A lone LF ends a line in
+// the edit too: it could not show it otherwise.
+QString notesText(std::string_view text) { return fromCp1252(newlineBreaks(text)); }
 
 void notify(WindowHandle dialog, int id, int code) {
   if (record(dialog) != nullptr) dispatch(dialog, Message::command(id, code));
@@ -213,7 +201,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
     case ControlKind::kMultiLineEdit: {
       auto* e = new NotesEdit(parent);
       if (c.limit > 0) e->limit = c.limit;
-      e->setPlainText(displayText(c.text, true));
+      e->setPlainText(notesText(c.text));
       e->setReadOnly((c.style & kReadOnly) != 0);
       QObject::connect(e, &QPlainTextEdit::textChanged, e, [d, id] { notify(d, id, kEditChange); });
       return e;
@@ -348,7 +336,7 @@ bool setItemText(WindowHandle dialog, int id, std::string_view text) {
     e->setText(qt::fromCp1252(text).left(e->maxLength()));
     e->setModified(false);
   } else if (auto* m = dynamic_cast<qt::NotesEdit*>(w)) {
-    m->setPlainText(qt::displayText(text, true));
+    m->setPlainText(qt::notesText(text));
     m->document()->setModified(false);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     b->setText(qt::fromCp1252(text));

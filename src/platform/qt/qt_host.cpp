@@ -151,17 +151,7 @@ bool QtHost::setClipboardText(std::string_view text) {
     clipboard->clear();
     return true;
   }
-  std::string lines;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\r') ++i;
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.push_back('\n');
-    } else {
-      lines.push_back(text[i]);
-    }
-  }
-  clipboard->setText(qt::fromCp1252(lines));
+  clipboard->setText(qt::fromCp1252(qt::newlineBreaks(text)));
   return true;
 }
 

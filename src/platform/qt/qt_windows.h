@@ -31,6 +31,8 @@ QString fromCp1252(std::string_view text);
 std::string toCp1252(const QString& text);
 // Nothing when a character cannot be held.
 bool fitsCp1252(const QString& text);
+// Every line end of stored text (CR, CR LF, CR CR, CR CR LF) as one "\n".
+std::string newlineBreaks(std::string_view text);
 QColor toQColor(Color c);
 Color fromQColor(const QColor& c);
 // The image resource `name` decoded (cached); a null image when unknown.
