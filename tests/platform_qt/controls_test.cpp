@@ -59,13 +59,20 @@ TEST_F(Controls, ModifiedFlagFollowsTheUserNotTheProgram) {
   });
 }
 
-TEST_F(Controls, EditChangeNotifiesTheDialog) {
+TEST_F(Controls, EditTellsTheDialogOfChangesAndOfTheFocus) {
   inDialog(ui, "NameDlgBox", [](DialogDriver& d) {
     received().clear();
     d.type(kNameEdit, "A");
-    const auto commands = commandsOf(d.handle());
+    auto commands = commandsOf(d.handle());
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back(), (std::pair<int, int>{kNameEdit, kEditChange}));
+    d.key(kKeyTab);
+    commands = commandsOf(d.handle());
+    EXPECT_EQ(commands.back(), (std::pair<int, int>{kNameEdit, kEditKillFocus}));
+    d.key(kKeyTab, false);
+    received().clear();
+    d.key('N', true);
+    EXPECT_EQ(commandsOf(d.handle()), (std::vector<std::pair<int, int>>{{kNameEdit, kEditSetFocus}}));
   });
 }
 
@@ -127,10 +134,12 @@ TEST_F(Controls, ListBoxKeepsItsLinesAndDataAndNotifiesOnlyWhatTheUserDid) {
     EXPECT_EQ(d.selection(kList), 2);
     d.doubleClickItem(kList, 0);
     EXPECT_EQ(d.selection(kList), 0);
-    const auto commands = commandsOf(h);
-    ASSERT_FALSE(commands.empty());
-    EXPECT_EQ(commands.front(), (std::pair<int, int>{kList, kListSelectionChange}));
-    EXPECT_EQ(commands.back(), (std::pair<int, int>{kList, kListDoubleClick}));
+    std::vector<int> fromList;
+    for (auto [id, code] : commandsOf(h))
+      if (id == kList) fromList.push_back(code);
+    ASSERT_FALSE(fromList.empty());
+    EXPECT_EQ(fromList.front(), kListSelectionChange);
+    EXPECT_EQ(fromList.back(), kListDoubleClick);
     listReset(h, kList);
     EXPECT_EQ(listCount(h, kList), 0);
     EXPECT_EQ(listSelection(h, kList), -1);

@@ -108,7 +108,7 @@ std::vector<Received>& received() {
 std::intptr_t TESTDLGPROC(WindowHandle dialog, const Message& message) {
   received().push_back({dialog, message});
   if (message.kind == MessageKind::kInitDialog) return 1;
-  if (message.kind != MessageKind::kCommand) return 0;
+  if (message.kind != MessageKind::kCommand || message.code != kButtonClicked) return 0;
   switch (message.id) {
     case kOk:
     case kCancel:

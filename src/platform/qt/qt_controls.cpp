@@ -195,6 +195,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
       e->setValidator(new Cp1252Validator(e));
       e->setMaxLength(c.limit > 0 ? c.limit : kNoLimit);
       e->setReadOnly((c.style & kReadOnly) != 0);
+      e->installEventFilter(dialog.widget);
       QObject::connect(e, &QLineEdit::textChanged, e, [d, id] { notify(d, id, kEditChange); });
       return e;
     }
@@ -203,6 +204,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
       if (c.limit > 0) e->limit = c.limit;
       e->setPlainText(notesText(c.text));
       e->setReadOnly((c.style & kReadOnly) != 0);
+      e->installEventFilter(dialog.widget);
       QObject::connect(e, &QPlainTextEdit::textChanged, e, [d, id] { notify(d, id, kEditChange); });
       return e;
     }

@@ -87,12 +87,21 @@ void finishDialog(WindowRecord& dialog) {
 void DialogWidget::reject() { pressCancel(handle_, false); }
 
 // A button's mnemonic clicks it at once (Qt would animate the click and
-// deliver it later, after other input).
+// deliver it later, after other input). Edits tell the dialog when they gain and lose the focus.
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
-    return QDialog::eventFilter(watched, event);
-  WindowRecord* c = recordOfWidget(qobject_cast<QWidget*>(watched));
+  const QEvent::Type type = event->type();
+  const bool focus = type == QEvent::FocusIn || type == QEvent::FocusOut;
+  const bool mnemonic =
+      type == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous();
+  WindowRecord* c = focus || mnemonic ? recordOfWidget(qobject_cast<QWidget*>(watched)) : nullptr;
   if (c == nullptr || c->kind != RecordKind::kControl) return QDialog::eventFilter(watched, event);
+  if (focus) {
+    if (c->controlKind != ControlKind::kEdit && c->controlKind != ControlKind::kMultiLineEdit)
+      return false;
+    dispatch(handle_, Message::command(c->controlId,
+                                       type == QEvent::FocusIn ? kEditSetFocus : kEditKillFocus));
+    return false;
+  }
   c->widget->setFocus(Qt::ShortcutFocusReason);
   clickButton(handle_, c->controlId);
   return true;
