@@ -9,12 +9,20 @@
 namespace tav::qt {
 
 QtPainterDC::QtPainterDC(QPainter* painter, QPaintDevice* device, Size size)
-    : painter_(painter), device_(device), size_(size), font_(makeQFont({}, device)) {}
+    : painter_(painter),
+      device_(device),
+      size_(size),
+      font_(makeQFont({}, device)),
+      metrics_(font_, device) {}
 
-void QtPainterDC::selectFont(const FontDescription& font) { font_ = makeQFont(font, device_); }
+void QtPainterDC::selectFont(const FontDescription& font) {
+  font_ = makeQFont(font, device_);
+  metrics_ = QFontMetrics(font_, device_);
+  fontSet_ = false;
+}
 
 TextMetrics QtPainterDC::textMetrics() {
-  const QFontMetrics fm(font_, device_);
+  const QFontMetrics& fm = metrics_;
   TextMetrics m;
   m.ascent = fm.ascent();
   m.descent = fm.descent();
@@ -28,15 +36,17 @@ TextMetrics QtPainterDC::textMetrics() {
 }
 
 Size QtPainterDC::textExtent(std::string_view text) {
-  const QFontMetrics fm(font_, device_);
-  return {fm.horizontalAdvance(fromCp1252(text)), fm.ascent() + fm.descent()};
+  return {metrics_.horizontalAdvance(fromCp1252(text)), metrics_.ascent() + metrics_.descent()};
 }
 
 void QtPainterDC::textOut(int x, int y, std::string_view text) {
   if (painter_ == nullptr) return;
   const QString s = fromCp1252(text);
-  painter_->setFont(font_);
-  const QFontMetrics fm(font_, device_);
+  if (!fontSet_) {
+    painter_->setFont(font_);
+    fontSet_ = true;
+  }
+  const QFontMetrics& fm = metrics_;
   if (mode_ == BackgroundMode::kOpaque)
     painter_->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.ascent() + fm.descent()),
                        toQColor(background_));

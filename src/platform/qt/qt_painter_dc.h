@@ -1,6 +1,7 @@
 #pragma once
 // The DC over a Qt painter: windows, images and printers draw through it.
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -39,7 +40,10 @@ class QtPainterDC : public DC {
   Size deviceSize() override { return size_; }
 
   // Points the DC at another painter (a printer's next page).
-  void setPainter(QPainter* painter) { painter_ = painter; }
+  void setPainter(QPainter* painter) {
+    painter_ = painter;
+    fontSet_ = false;
+  }
   void setSize(Size size) { size_ = size; }
 
  private:
@@ -48,6 +52,8 @@ class QtPainterDC : public DC {
   QPaintDevice* device_;
   Size size_;
   QFont font_;
+  QFontMetrics metrics_;  // of font_ on the device
+  bool fontSet_ = false;  // font_ is the painter's font
   Color text_ = kBlack;
   Color background_ = kWhite;
   BackgroundMode mode_ = BackgroundMode::kOpaque;
