@@ -22,7 +22,9 @@ void releaseSingleInstance();
 
 // Installs `onCloseRequest` to be called from the message loop when the
 // desktop session ends or the process receives SIGTERM, SIGHUP or SIGINT.
-// The program flushes its file and ends from there. An empty function
+// It runs in whichever loop is running - a modal dialog's included, never
+// in the middle of a long operation - so the program flushes its file and
+// ends from there without returning into the dialog. An empty function
 // removes the hook (the signals then end the loop with status 1).
 void setCloseRequestHook(std::function<void()> onCloseRequest);
 
@@ -32,8 +34,9 @@ void setHelpFolder(const std::string& folder);
 // The folder in use: the one set, else "help" beside the program.
 std::string helpFolder();
 // Shows the topic of `keyword` in the help window (created on first use,
-// owned by `owner`, raised when it exists). False when the index or the
-// topic's file is missing; the window then shows the list of topics.
+// owned by `owner`'s top-level window and closed with it, raised when it
+// exists). False when the index or the topic's file is missing; the window
+// then shows the list of topics.
 bool openHelp(WindowHandle owner, std::string_view keyword);
 // The topic the help window shows ("" when it is closed).
 std::string helpTopicShown();

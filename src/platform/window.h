@@ -140,7 +140,9 @@ std::intptr_t defaultWindowProc(WindowHandle window, const Message& message);
 // standard error, when there is no display to show windows on. Safe to call
 // again (it then just returns true).
 bool startWindowSystem(int& argc, char** argv);
-// Runs the message loop until quitMessageLoop; returns its exit code.
+// Runs the message loop until quitMessageLoop; returns its exit code. The
+// loop does not end by itself when windows close: the main window's
+// procedure calls quitMessageLoop when it is destroyed.
 int runMessageLoop();
 // Ends runMessageLoop with `exitCode` once the current message is handled.
 void quitMessageLoop(int exitCode);
@@ -321,10 +323,10 @@ std::string dialogName(WindowHandle dialog);
 WindowHandle dialogItem(WindowHandle dialog, int id);  // 0 when there is none
 int controlId(WindowHandle control);                    // 0 for windows that are no control
 
-// Static texts, buttons, edits, group boxes: the text shown. An edit refuses
-// characters that code page 1252 cannot hold (they cannot arrive: the text
-// is 1252) and cuts the text at its limit. False when there is no such
-// control.
+// Static texts, buttons, edits, group boxes: sets the text shown (an edit
+// cuts it at its limit and clears its modified flag; a multi-line edit takes
+// CR, CR LF, CR CR and CR CR LF, and a lone LF, as line ends). Edits tell
+// their dialog kEditChange. False when there is no such control.
 bool setItemText(WindowHandle dialog, int id, std::string_view text);
 // The control's text; for a multi-line edit with soft breaks on, every
 // word-wrap point is marked with CR CR LF and every line end is CR LF.
@@ -336,8 +338,10 @@ bool isButtonChecked(WindowHandle dialog, int id);
 // Checks `id` and clears every other button numbered first .. last.
 void checkRadioButton(WindowHandle dialog, int first, int last, int id);
 
-// Edits. The limit counts code page 1252 bytes (0: the control's maximum);
-// typing beyond it is refused and longer text set is cut.
+// Edits take only characters that code page 1252 holds: typing or pasting
+// any other is refused. The limit counts code page 1252 bytes, a line end of
+// a multi-line edit as two (0: the control's maximum); typing beyond it is
+// refused and longer text set is cut.
 bool setEditLimit(WindowHandle dialog, int id, int limit);
 bool setEditReadOnly(WindowHandle dialog, int id, bool readOnly);
 // True once the user changed the text; setItemText clears it.
