@@ -85,6 +85,20 @@ TEST_F(Host, ClockCursorShowsItsFrameAndTheArrowComesBack) {
   host.setCursor(CursorShape::kArrow);
 }
 
+TEST_F(Host, CursorChangesDeliverNoMessages) {
+  const WindowHandle w = makeRecorder();
+  ui.pump();
+  received().clear();
+  post(w, Message::user(1));
+  QtHost host;
+  for (int frame = 0; frame < 8; ++frame) host.setCursor(CursorShape::kClock, frame);
+  host.setCursor(CursorShape::kWait);
+  EXPECT_TRUE(kindsOf(w).empty()) << "a long operation's cursor runs no window procedure";
+  host.setCursor(CursorShape::kArrow);
+  ui.pump();
+  EXPECT_EQ(kindsOf(w), (std::vector<MessageKind>{MessageKind::kUser}));
+}
+
 TEST_F(Host, ScreenFontFactsComeFromTheScreen) {
   QtHost host;
   const ScreenFontFacts facts = host.screenFontFacts();

@@ -1,6 +1,7 @@
 // Windows of registered classes: creation, messages, destruction, input,
 // painting, scroll bars and timers.
 #include <QScrollBar>
+#include <utility>
 #include <QtTest/QTest>
 
 #include "platform/qt/qt_windows.h"
@@ -221,6 +222,27 @@ TEST_F(Windows, TimerTicksUntilKilledAndDataStaysWithTheWindow) {
   received().clear();
   QTest::qWait(20);
   EXPECT_TRUE(messagesOf(w, K::kTimer).empty());
+}
+
+TEST_F(Windows, DrawingStraightOnTheWindowShowsAtOnceAndLastsUntilTheNextRepaint) {
+  const WindowHandle w = makeRecorder();
+  ui.pump();
+  // The real drawing, not the session's record of it.
+  const auto hook = std::exchange(qt::uiHooks()->windowDC, nullptr);
+  QWidget* client = qt::record(w)->client;
+  windowDC(w)->fillRect({0, 0, 20, 20}, {255, 0, 0});
+  EXPECT_EQ(client->grab().toImage().pixelColor(10, 10), QColor(Qt::red));
+  received().clear();
+  ui.pump();
+  EXPECT_TRUE(messagesOf(w, K::kPaint).empty()) << "showing it asks the procedure for nothing";
+  EXPECT_EQ(client->grab().toImage().pixelColor(10, 10), QColor(Qt::red));
+  invalidate(w, {0, 0, 20, 20});
+  updateWindow(w);
+  const auto paints = messagesOf(w, K::kPaint);
+  ASSERT_EQ(paints.size(), 1u);
+  EXPECT_EQ(paints[0].rect, (Rect{0, 0, 20, 20})) << "only the marked part is repainted";
+  EXPECT_NE(client->grab().toImage().pixelColor(10, 10), QColor(Qt::red));
+  qt::uiHooks()->windowDC = hook;
 }
 
 }  // namespace
