@@ -125,6 +125,8 @@ TEST_F(Dialogs, ModelessDialogStaysUntilEndedAndNeedsNoScript) {
   EXPECT_TRUE(isWindowVisible(d));
   EXPECT_EQ(ui.openDialog("OnlyDlgBox"), d);
   EXPECT_EQ(dialogName(d), "OnlyDlgBox");
+  const Rect o = windowRect(owner), r = windowRect(d);
+  EXPECT_NEAR((r.left + r.right) / 2, (o.left + o.right) / 2, 2) << "centred over its owner";
   ui.pump();
   EXPECT_TRUE(isWindow(d));
   send(d, Message::command(kOnlyButton));  // its procedure ends it

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcutEvent>
 
 #include "platform/qt/qt_painter_dc.h"
@@ -207,11 +208,27 @@ WindowHandle makeDialog(WindowHandle owner, const DialogTemplate& t, DialogProc 
 
 namespace {
 
+// A dialog stands centred over its owner, kept on the owner's screen.
+void placeOverOwner(WindowRecord& dialog) {
+  QWidget* w = dialog.widget;
+  const QWidget* owner = w->parentWidget();
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QPoint centre = owner != nullptr ? owner->frameGeometry().center() : area.center();
+  QRect place(QPoint(0, 0), w->size());
+  place.moveCenter(centre);
+  place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width())));
+  place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - place.height())));
+  w->move(place.topLeft());
+}
+
 // Sends kInitDialog, shows the dialog and gives the focus as asked.
 void initialise(WindowHandle h, std::intptr_t param) {
   const std::intptr_t focusFirst = dispatch(h, {.kind = MessageKind::kInitDialog, .param = param});
   WindowRecord* r = record(h);
   if (r == nullptr || r->dialog->outcome->ended) return;
+  placeOverOwner(*r);
   r->widget->show();
   if (focusFirst != 0) {
     for (WindowHandle c : r->dialog->order)
