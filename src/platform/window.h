@@ -5,7 +5,7 @@
 // bars, timers and the message loop. Handles are numbers that are never
 // reused while the program runs, so a stale handle is harmless: every call
 // on a handle that no longer names a window does nothing and returns 0,
-// false or an empty value.
+// false or an empty value. startWindowSystem comes before everything else.
 //
 // Text crosses this interface as code page 1252 bytes.
 #include <cstdint>

@@ -133,7 +133,6 @@ bool startWindowSystem(int& argc, char** argv) {
   }
   new QApplication(argc, argv);  // lives until the process ends
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setDoubleClickInterval(500);
   return true;
 }
 
