@@ -166,6 +166,8 @@ struct WindowClass {
 // Registers a window class. False when the name is already registered or
 // the procedure is missing.
 bool registerClass(const WindowClass& windowClass);
+// The names of the registered classes, in the order registered.
+std::vector<std::string> registeredClasses();
 
 enum WindowStyle : std::uint32_t {
   kOverlapped = 0,          // a top-level window with caption, frame and menu

@@ -1,5 +1,6 @@
 // Pictures of dialogs and windows, and the tidiness check of templates.
 #include <QImage>
+#include <algorithm>
 
 #include "platform/gallery.h"
 #include "platform/qt/qt_windows.h"
@@ -27,6 +28,9 @@ TEST_F(Gallery, RendersEveryDialogAndWindowToAPicture) {
   EXPECT_EQ(picture.size(), QSize(210 * units.x / 4, 108 * units.y / 8));
   EXPECT_EQ(QImage(QString::fromStdString(ui.tempPath("gallery/Recorder.png"))).size(), QSize(320, 200));
   EXPECT_TRUE(topLevelWindows().empty()) << "the gallery leaves no window behind";
+  const std::vector<std::string> all = registeredClasses();
+  EXPECT_NE(std::find(all.begin(), all.end(), "Recorder"), all.end());
+  EXPECT_NE(std::find(all.begin(), all.end(), "Swatch"), all.end());
 }
 
 TEST_F(Gallery, TheTestTemplatesAreTidy) {

@@ -306,6 +306,12 @@ bool registerClass(const WindowClass& c) {
   return true;
 }
 
+std::vector<std::string> registeredClasses() {
+  std::vector<std::string> names;
+  for (const qt::ClassEntry& c : qt::table().classes) names.push_back(c.name);
+  return names;
+}
+
 WindowHandle createWindow(const CreateParams& p) {
   const qt::ClassEntry* c = qt::findClass(p.className);
   if (c == nullptr) return 0;
