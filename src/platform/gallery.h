@@ -13,8 +13,8 @@ namespace tav {
 // Renders every dialog template to "<dir>/<name>.png" (controls showing their
 // template texts) and, for every class in `windowClasses`, a window of that
 // class at `cx` x `cy` to "<dir>/<class>.png" (registeredClasses() names
-// them all). Returns the files written;
-// what failed is reported on standard error and left out.
+// them all). Returns the files written; what failed is reported on standard
+// error and left out.
 std::vector<std::string> renderGallery(const std::string& dir,
                                        std::span<const DialogTemplate> dialogs,
                                        std::span<const std::string_view> windowClasses = {},
