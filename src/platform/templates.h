@@ -1,7 +1,8 @@
 #pragma once
 // Resource templates the window system builds from: dialogs laid out in
-// dialog units of their font, and menus. The resources library holds them
-// as constant data; platform/qt builds widgets from them.
+// dialog units of their font, menus and images. The resources library holds
+// them as constant data and installs them at start; platform/qt builds
+// widgets from them.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -79,12 +80,28 @@ struct MenuTemplate {
   std::span<const MenuItem> items;
 };
 
-// The program's own templates, held by the resources library. Names are
-// matched without regard to case, as resource names always were; an unknown
-// name gives nullptr.
-const MenuTemplate* findMenu(std::string_view name);
+// An image resource (icon, cursor, picture) as the bytes of a PNG file.
+struct ImageResource {
+  std::string_view name;         // "Kovabin", "Clock1", "title"
+  std::span<const std::uint8_t> png;
+};
+
+// Everything the window system looks up by name.
+struct ResourceSet {
+  std::span<const DialogTemplate> dialogs;
+  std::span<const MenuTemplate> menus;
+  std::span<const ImageResource> images;
+};
+
+// Makes `resources` the set that the look-ups below search (it must outlive
+// its use; the resources are constant data). Installing another set replaces
+// it; tests install sets of their own.
+void installResources(const ResourceSet& resources);
+const ResourceSet& installedResources();
+// The resource of that name, matched without regard to case as resource
+// names always were, or null.
 const DialogTemplate* findDialog(std::string_view name);
-// Every dialog template, for the gallery and the layout checks.
-std::span<const DialogTemplate> allDialogs();
+const MenuTemplate* findMenu(std::string_view name);
+const ImageResource* findImage(std::string_view name);
 
 }  // namespace tav

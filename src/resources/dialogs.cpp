@@ -4,6 +4,7 @@
 // Conventions: 7-unit margins, 50x14 buttons bottom right (default first),
 // 12-unit edits with their labels 2 units lower so the baselines meet.
 #include "platform/templates.h"
+#include "resources/resource_set.h"
 #include "resources/dialogue.h"
 #include "resources/images.h"
 #include "resources/names.h"
@@ -200,10 +201,12 @@ constexpr DialogTemplate kDialogs[] = {
 
 }  // namespace
 
-const DialogTemplate* findDialog(std::string_view name) {
-  return res::findByName(kDialogs, name);
-}
+namespace res {
+
+const DialogTemplate* findDialog(std::string_view name) { return findByName(kDialogs, name); }
 
 std::span<const DialogTemplate> allDialogs() { return kDialogs; }
+
+}  // namespace res
 
 }  // namespace tav

@@ -1,5 +1,9 @@
 #include "resources/images.h"
 
+#include <vector>
+
+#include "resources/resource_set.h"
+
 #include "resources/names.h"
 
 namespace tav::res {
@@ -19,6 +23,15 @@ struct EmbeddedImage {
 std::span<const unsigned char> imageData(std::string_view name) {
   const EmbeddedImage* image = findByName(kEmbedded, name);
   return image ? image->data : std::span<const unsigned char>{};
+}
+
+std::span<const ImageResource> allImages() {
+  static const std::vector<ImageResource> images = [] {
+    std::vector<ImageResource> all;
+    for (const EmbeddedImage& image : kEmbedded) all.push_back({image.name, image.data});
+    return all;
+  }();
+  return images;
 }
 
 }  // namespace tav::res

@@ -1,5 +1,6 @@
 // The menus of the main window and of every view window.
 #include "platform/templates.h"
+#include "resources/resource_set.h"
 #include "resources/dialogue.h"
 #include "resources/names.h"
 
@@ -210,6 +211,12 @@ constexpr MenuTemplate kMenus[] = {
 
 }  // namespace
 
-const MenuTemplate* findMenu(std::string_view name) { return res::findByName(kMenus, name); }
+namespace res {
+
+const MenuTemplate* findMenu(std::string_view name) { return findByName(kMenus, name); }
+
+std::span<const MenuTemplate> allMenus() { return kMenus; }
+
+}  // namespace res
 
 }  // namespace tav

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/templates.h"
+#include "resources/resource_set.h"
 #include "resources/dialogue.h"
 
 namespace tav {
@@ -136,8 +137,8 @@ TEST(DialogLayoutCheck, CountsMnemonicMarksAsNoWidth) {
 }
 
 TEST(DialogTemplates, AreTidilyLaidOut) {
-  ASSERT_FALSE(allDialogs().empty());
-  for (const DialogTemplate& d : allDialogs()) {
+  ASSERT_FALSE(res::allDialogs().empty());
+  for (const DialogTemplate& d : res::allDialogs()) {
     SCOPED_TRACE(std::string(d.name));
     EXPECT_EQ(layoutFaults(d), std::vector<std::string>{});
     EXPECT_EQ(d.fontFace, "DejaVu Sans");
@@ -149,15 +150,15 @@ TEST(DialogTemplates, AreFoundByNameInAnyCase) {
   for (std::string_view name :
        {"FileNewDlgBox", "DetailsDlgBox", "OptionsDlgBox", "LineWidthDlgBox", "AboutDlgBox",
         "OldVersionDlgBox", "GoRefnoDlgBox", "GoNameDlgBox"}) {
-    const DialogTemplate* d = findDialog(name);
+    const DialogTemplate* d = res::findDialog(name);
     ASSERT_NE(d, nullptr) << name;
     EXPECT_EQ(d->name, name);
     std::string upper(name);
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(findDialog(upper), d);
+    EXPECT_EQ(res::findDialog(upper), d);
   }
-  EXPECT_EQ(findDialog("NoSuchDlgBox"), nullptr);
-  EXPECT_EQ(findDialog(""), nullptr);
+  EXPECT_EQ(res::findDialog("NoSuchDlgBox"), nullptr);
+  EXPECT_EQ(res::findDialog(""), nullptr);
 }
 
 struct ExpectedControl {
@@ -230,7 +231,7 @@ const ControlTemplate* control(const DialogTemplate& d, int id) {
 TEST(DialogTemplates, HoldTheControlsTheirCodeAddresses) {
   for (const ExpectedControl& e : kExpected) {
     SCOPED_TRACE(std::string(e.dialog) + " control " + std::to_string(e.id));
-    const DialogTemplate* d = findDialog(e.dialog);
+    const DialogTemplate* d = res::findDialog(e.dialog);
     ASSERT_NE(d, nullptr);
     const ControlTemplate* c = control(*d, e.id);
     ASSERT_NE(c, nullptr);
@@ -266,14 +267,14 @@ TEST(DialogTemplates, RadioButtonsFormTheGroupsTheirSettingsNeed) {
   };
   for (const auto& [name, groups] : expected) {
     SCOPED_TRACE(std::string(name));
-    const DialogTemplate* d = findDialog(name);
+    const DialogTemplate* d = res::findDialog(name);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(radioGroups(*d), groups);
   }
 }
 
 TEST(DialogTemplates, ReachEveryInputWithTab) {
-  for (const DialogTemplate& d : allDialogs()) {
+  for (const DialogTemplate& d : res::allDialogs()) {
     SCOPED_TRACE(std::string(d.name));
     for (const ControlTemplate& c : d.controls) {
       const bool input = (c.kind == ControlKind::kEdit && !(c.style & kReadOnly)) ||

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/templates.h"
+#include "resources/resource_set.h"
 #include "resources/dialogue.h"
 
 namespace tav {
@@ -74,7 +75,7 @@ constexpr MainItem kMainItems[] = {
 };
 
 TEST(MainMenu, HoldsEveryCommandInItsPopupAndGreyUntilAFileIsOpen) {
-  const MenuTemplate* menu = findMenu("KOVABIN");
+  const MenuTemplate* menu = res::findMenu("KOVABIN");
   ASSERT_NE(menu, nullptr);
   std::map<int, Found> byCommand;
   for (const Found& f : commands(*menu)) {
@@ -92,7 +93,7 @@ TEST(MainMenu, HoldsEveryCommandInItsPopupAndGreyUntilAFileIsOpen) {
 }
 
 TEST(MainMenu, KeepsThePopupsInOrderWithHelpLast) {
-  const MenuTemplate* menu = findMenu("kovabin");
+  const MenuTemplate* menu = res::findMenu("kovabin");
   ASSERT_NE(menu, nullptr);
   std::vector<std::string_view> popups;
   for (const MenuItem& p : menu->items) popups.push_back(p.text);
@@ -104,7 +105,7 @@ TEST(MainMenu, KeepsThePopupsInOrderWithHelpLast) {
 TEST(MainMenu, SeparatesTheFileGroupsAsTheRecentFilesExpect) {
   // The recent files are appended after a separator of their own, so the
   // File popup ends with Exit rather than with a separator.
-  const MenuTemplate* menu = findMenu("KOVABIN");
+  const MenuTemplate* menu = res::findMenu("KOVABIN");
   ASSERT_NE(menu, nullptr);
   const auto& file = menu->items.front().items;
   std::vector<int> shape;
@@ -172,7 +173,7 @@ const std::map<int, std::string_view> kSharedTexts = {
 TEST(ViewMenus, OfferTheSharedCommandsAndTheirOwnViews) {
   for (const ViewMenu& v : kViewMenus) {
     SCOPED_TRACE(std::string(v.name));
-    const MenuTemplate* menu = findMenu(v.name);
+    const MenuTemplate* menu = res::findMenu(v.name);
     ASSERT_NE(menu, nullptr);
     std::set<int> expected = {CMD_CLOSE, CMD_EXIT, CMD_HELP_USING, CMD_HELP_INTRODUCTION,
                               CMD_ABOUT};
@@ -198,7 +199,7 @@ TEST(ViewMenus, NameThePrintCommandAsEachWindowDoes) {
       {"IndexMenu", "&Print..."},   {"ErrWndMenu", "&Print..."},
   };
   for (const auto& [name, text] : expected) {
-    const MenuTemplate* menu = findMenu(name);
+    const MenuTemplate* menu = res::findMenu(name);
     ASSERT_NE(menu, nullptr) << name;
     for (const Found& f : commands(*menu))
       if (f.item->command == CMD_PRINT) {
@@ -211,7 +212,7 @@ TEST(Menus, HaveNoStraySeparatorsOrEmptyPopups) {
   for (std::string_view name : {"KOVABIN", "PersonMenu", "EventsMenu", "AncestorMenu", "TreeMenu",
                                 "FindMenu", "RelsMenu", "IndexMenu", "ErrWndMenu"}) {
     SCOPED_TRACE(std::string(name));
-    const MenuTemplate* menu = findMenu(name);
+    const MenuTemplate* menu = res::findMenu(name);
     ASSERT_NE(menu, nullptr);
     for (const MenuItem& popup : menu->items) {
       EXPECT_EQ(popup.command, 0);
@@ -224,7 +225,7 @@ TEST(Menus, HaveNoStraySeparatorsOrEmptyPopups) {
             << popup.text;
     }
   }
-  EXPECT_EQ(findMenu("NoSuchMenu"), nullptr);
+  EXPECT_EQ(res::findMenu("NoSuchMenu"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Pictures and checks of the program's dialogs and windows, so that their
+// look can be reviewed and their templates kept tidy.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/templates.h"
+
+namespace tav {
+
+// Renders every dialog template to "<dir>/<name>.png" (controls showing their
+// template texts) and, for every class in `windowClasses`, a window of that
+// class at `cx` x `cy` to "<dir>/<class>.png" (registeredClasses() names
+// them all). Returns the files written; what failed is reported on standard
+// error and left out.
+std::vector<std::string> renderGallery(const std::string& dir,
+                                       std::span<const DialogTemplate> dialogs,
+                                       std::span<const std::string_view> windowClasses = {},
+                                       int cx = 480, int cy = 320);
+
+// The faults of a template, one line each ("FileNewDlgBox: control 101 ..."):
+// a control outside the dialog, two controls overlapping (a group box may
+// hold controls that lie wholly inside it), a text wider or taller than its
+// control in the template's font. Empty when it is tidy.
+std::vector<std::string> checkTemplate(const DialogTemplate& dialog);
+
+}  // namespace tav

@@ -1,0 +1,117 @@
+// The help window: HTML topics looked up by keyword in the help folder's index.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_windows.h"
+#include "platform/session.h"
+
+namespace tav {
+namespace {
+
+struct HelpState {
+  std::string folder;
+  QPointer<QTextBrowser> window;
+  std::string shown;
+};
+
+HelpState& state() {
+  static HelpState s;
+  return s;
+}
+
+struct Topic {
+  QString keyword, file;
+};
+
+// "keyword<TAB>file.html" lines; blank lines and lines starting with "#" are skipped.
+std::vector<Topic> readIndex(const QString& folder) {
+  std::vector<Topic> topics;
+  QFile file(QDir(folder).filePath(QStringLiteral("index.txt")));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return topics;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab <= 0) continue;
+    topics.push_back({line.left(tab).trimmed(), line.mid(tab + 1).trimmed()});
+  }
+  return topics;
+}
+
+QString contentsPage(const std::vector<Topic>& topics, const QString& folder) {
+  QString html = QStringLiteral("<h2>Help topics</h2>");
+  if (topics.empty())
+    return html + QStringLiteral("<p>No help topics were found in %1.</p>").arg(folder.toHtmlEscaped());
+  html += QStringLiteral("<ul>");
+  for (const Topic& t : topics)
+    html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                .arg(QUrl::fromLocalFile(QDir(folder).filePath(t.file)).toString(),
+                     t.keyword.toHtmlEscaped());
+  return html + QStringLiteral("</ul>");
+}
+
+QTextBrowser* helpWindow(WindowHandle owner) {
+  HelpState& s = state();
+  if (s.window == nullptr) {
+    qt::WindowRecord* r = qt::record(owner);
+    auto* browser = new QTextBrowser(r != nullptr ? r->widget->window() : nullptr);
+    browser->setWindowFlag(Qt::Window);
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->setOpenLinks(true);
+    browser->setWindowTitle(QStringLiteral("Taviolin Help"));
+    browser->resize(560, 480);
+    QObject::connect(browser, &QObject::destroyed, [] { state().shown.clear(); });
+    s.window = browser;
+  }
+  return s.window;
+}
+
+}  // namespace
+
+void setHelpFolder(const std::string& folder) { state().folder = folder; }
+
+std::string helpFolder() {
+  if (!state().folder.empty()) return state().folder;
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help")).toStdString();
+}
+
+bool openHelp(WindowHandle owner, std::string_view keyword) {
+  const QString folder = QString::fromStdString(helpFolder());
+  const std::vector<Topic> topics = readIndex(folder);
+  const QString wanted = qt::fromCp1252(keyword);
+  QTextBrowser* browser = helpWindow(owner);
+  browser->setSearchPaths({folder});
+  bool found = false;
+  for (const Topic& t : topics) {
+    const QString path = QDir(folder).filePath(t.file);
+    if (t.keyword.compare(wanted, Qt::CaseInsensitive) == 0 && QFile::exists(path)) {
+      browser->setSource(QUrl::fromLocalFile(path));
+      state().shown = std::string(keyword);
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    browser->setHtml(contentsPage(topics, folder));
+    state().shown.clear();
+  }
+  browser->show();
+  browser->raise();
+  browser->activateWindow();
+  return found;
+}
+
+std::string helpTopicShown() { return state().window != nullptr ? state().shown : std::string(); }
+
+void closeHelp() {
+  if (state().window != nullptr) state().window->close();
+  state().shown.clear();
+}
+
+}  // namespace tav

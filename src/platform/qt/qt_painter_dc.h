@@ -1,0 +1,77 @@
+#pragma once
+// The DC over a Qt painter: windows, images and printers draw through it.
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "platform/gdi.h"
+
+namespace tav::qt {
+
+class ClientArea;
+
+class QtPainterDC : public DC {
+ public:
+  // Draws with `painter` (null: measures only) on `device`, whose drawing
+  // surface is `size` device units.
+  QtPainterDC(QPainter* painter, QPaintDevice* device, Size size);
+
+  void selectFont(const FontDescription& font) override;
+  TextMetrics textMetrics() override;
+  Size textExtent(std::string_view text) override;
+  void setTextColor(Color color) override { text_ = color; }
+  void setBackgroundColor(Color color) override { background_ = color; }
+  void setBackgroundMode(BackgroundMode mode) override { mode_ = mode; }
+  void textOut(int x, int y, std::string_view text) override;
+  void selectPen(const Pen& pen) override { pen_ = pen; }
+  void selectBrush(const Brush& brush) override { brush_ = brush; }
+  void moveTo(int x, int y) override { at_ = {x, y}; }
+  void lineTo(int x, int y) override;
+  void rectangle(const Rect& r) override;
+  void fillRect(const Rect& r, Color color) override;
+  void setClip(const Rect& r) override;
+  void clearClip() override;
+  bool drawImage(int x, int y, std::string_view name) override;
+  Size imageSize(std::string_view name) override;
+  int pixelsPerInchX() override;
+  int pixelsPerInchY() override;
+  Size deviceSize() override { return size_; }
+
+  // Points the DC at another painter (a printer's next page).
+  void setPainter(QPainter* painter) {
+    painter_ = painter;
+    fontSet_ = false;
+  }
+  void setSize(Size size) { size_ = size; }
+
+ private:
+  QPen qtPen() const;
+  QPainter* painter_;
+  QPaintDevice* device_;
+  Size size_;
+  QFont font_;
+  QFontMetrics metrics_;  // of font_ on the device
+  bool fontSet_ = false;  // font_ is the painter's font
+  Color text_ = kBlack;
+  Color background_ = kWhite;
+  BackgroundMode mode_ = BackgroundMode::kOpaque;
+  Pen pen_;
+  Brush brush_;
+  Point at_;
+};
+
+// A DC that draws on a client area's canvas and shows the result when it goes.
+std::unique_ptr<DC> canvasDC(ClientArea* client);
+
+// A DC that owns a painter on `image` (which must outlive it).
+class ImageDC : public QtPainterDC {
+ public:
+  explicit ImageDC(QImage& image);
+
+ private:
+  std::unique_ptr<QPainter> owned_;
+};
+
+}  // namespace tav::qt

@@ -1,0 +1,374 @@
+#pragma once
+// The window system as the program's procedures see it: windows of
+// registered classes that receive typed messages, menus built from the menu
+// resources, dialogs built from dialog templates and their controls, scroll
+// bars, timers and the message loop. Handles are numbers that are never
+// reused while the program runs, so a stale handle is harmless: every call
+// on a handle that no longer names a window does nothing and returns 0,
+// false or an empty value. startWindowSystem comes before everything else.
+//
+// Text crosses this interface as code page 1252 bytes.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi.h"
+#include "platform/host.h"
+#include "platform/templates.h"
+
+namespace tav {
+
+enum class MessageKind {
+  kCreate,       // param: the createWindow parameter; sent before the window is shown
+  kDestroy,      // the window is about to go; its handle still works during the call
+  kClose,        // the user or the program asks the window to close; the default destroys it
+  kPaint,        // dc and rect: the area to paint; the background is already filled
+  kSize,         // size: the new client size
+  kCommand,      // id: command or control number; code: notification
+  kKeyDown,      // id: key code (VirtualKey)
+  kButtonDown,   // point: client position of the left button's press
+  kButtonUp,
+  kDoubleClick,  // the second press of a double-click (a press and release come first)
+  kRightButtonDown,
+  kMouseMove,    // point; code: 1 while the left button is held
+  kVScroll,      // code: ScrollRequest; position: thumb position for kThumbPosition / kThumbTrack
+  kHScroll,
+  kInitDialog,   // param: the dialogBox parameter; a dialog's first message
+  kTimer,        // id: the timer's number
+  kSetFocus,
+  kKillFocus,
+  kUser,         // id: the program's private message number; param: its payload
+};
+
+enum class ScrollRequest : int {
+  kLineUp,
+  kLineDown,
+  kPageUp,
+  kPageDown,
+  kThumbPosition,  // the thumb was released at `position`
+  kThumbTrack,     // the thumb is being dragged, now at `position`
+  kTop,
+  kBottom,
+  kEndScroll,
+};
+
+// Notification codes of controls, in kCommand's code.
+enum Notification : int {
+  kButtonClicked = 0,
+  kListSelectionChange = 1,
+  kListDoubleClick = 2,
+  kEditSetFocus = 0x100,
+  kEditKillFocus = 0x200,
+  kEditChange = 0x300,
+};
+
+// Key codes of kKeyDown: letters and digits are their upper-case ASCII codes.
+enum VirtualKey : int {
+  kKeyBack = 0x08,
+  kKeyTab = 0x09,
+  kKeyReturn = 0x0D,
+  kKeyEscape = 0x1B,
+  kKeySpace = 0x20,
+  kKeyPageUp = 0x21,
+  kKeyPageDown = 0x22,
+  kKeyEnd = 0x23,
+  kKeyHome = 0x24,
+  kKeyLeft = 0x25,
+  kKeyUp = 0x26,
+  kKeyRight = 0x27,
+  kKeyDown = 0x28,
+  kKeyInsert = 0x2D,
+  kKeyDelete = 0x2E,
+  kKeyF1 = 0x70,
+  kKeyF2,
+  kKeyF3,
+  kKeyF4,
+  kKeyF5,
+  kKeyF6,
+  kKeyF7,
+  kKeyF8,
+  kKeyF9,
+  kKeyF10,
+  kKeyF11,
+  kKeyF12,
+};
+
+struct Message {
+  MessageKind kind = MessageKind::kUser;
+  int id = 0;
+  int code = 0;
+  int position = 0;
+  Point point{};
+  Size size{};
+  Rect rect{};
+  DC* dc = nullptr;
+  std::intptr_t param = 0;
+
+  static Message command(int id, int code = kButtonClicked) {
+    return {.kind = MessageKind::kCommand, .id = id, .code = code};
+  }
+  static Message keyDown(int key) { return {.kind = MessageKind::kKeyDown, .id = key}; }
+  static Message mouse(MessageKind kind, Point p) { return {.kind = kind, .point = p}; }
+  static Message scroll(MessageKind bar, ScrollRequest request, int position = 0) {
+    return {.kind = bar, .code = static_cast<int>(request), .position = position};
+  }
+  static Message user(int id, std::intptr_t param = 0) {
+    return {.kind = MessageKind::kUser, .id = id, .param = param};
+  }
+  static Message close() { return {.kind = MessageKind::kClose}; }
+  ScrollRequest scrollRequest() const { return static_cast<ScrollRequest>(code); }
+};
+
+// A window's procedure: handles `message` and returns its result. What it
+// does not handle it passes to defaultWindowProc.
+using WindowProc = std::intptr_t (*)(WindowHandle window, const Message& message);
+// A dialog's procedure: returns nonzero when it handled the message. For
+// kInitDialog, nonzero also asks for the focus on the first control that
+// takes it.
+using DialogProc = std::intptr_t (*)(WindowHandle dialog, const Message& message);
+
+// The default handling: kClose destroys the window; everything else does
+// nothing and returns 0.
+std::intptr_t defaultWindowProc(WindowHandle window, const Message& message);
+
+// ---- The window system as a whole
+
+// Starts the window system for this process. False, after writing why to
+// standard error, when there is no display to show windows on. Safe to call
+// again (it then just returns true).
+bool startWindowSystem(int& argc, char** argv);
+// Runs the message loop until quitMessageLoop; returns its exit code. The
+// loop does not end by itself when windows close: the main window's
+// procedure calls quitMessageLoop when it is destroyed.
+int runMessageLoop();
+// Ends runMessageLoop with `exitCode` once the current message is handled.
+void quitMessageLoop(int exitCode);
+// Delivers the messages that are waiting (posted messages, input, repaints),
+// then returns. Long operations must not call this; the print job's abort
+// callback does.
+void pumpMessages();
+
+// ---- Window classes and windows
+
+enum class Background { kWindowColor, kWhite, kButtonFace };
+
+struct WindowClass {
+  std::string_view name = {};  // "Personal"
+  WindowProc procedure = nullptr;
+  std::string_view menu = {};  // menu resource of its windows, empty for none
+  std::string_view icon = {};  // image resource, empty for none
+  Background background = Background::kWindowColor;
+};
+
+// Registers a window class. False when the name is already registered or
+// the procedure is missing.
+bool registerClass(const WindowClass& windowClass);
+// The names of the registered classes, in the order registered.
+std::vector<std::string> registeredClasses();
+
+enum WindowStyle : std::uint32_t {
+  kOverlapped = 0,          // a top-level window with caption, frame and menu
+  kChild = 1u << 0,         // a control inside `parent`
+  kVScrollBar = 1u << 1,
+  kHScrollBar = 1u << 2,
+  kVisible = 1u << 3,       // shown at once
+  kThinBorder = 1u << 4,    // child windows: a one-pixel frame
+};
+
+inline constexpr int kDefaultPosition = -0x8000;
+
+struct CreateParams {
+  std::string_view className = {};
+  std::string_view caption = {};
+  std::uint32_t style = kOverlapped;
+  int x = kDefaultPosition, y = kDefaultPosition, cx = kDefaultPosition, cy = kDefaultPosition;
+  WindowHandle parent = 0;  // top-level: the owner, kept above it; child: the window it lives in
+  int id = 0;               // child windows: the control number
+  std::intptr_t param = 0;  // passed with kCreate
+};
+
+// Creates a window of a registered class; it receives kCreate, then kSize.
+// Position and size are the whole window's in screen pixels (a child's in
+// its parent's client pixels). 0 when the class is unknown, the parent is
+// not a window, or the procedure answered kCreate with -1 (the window is
+// then destroyed again).
+WindowHandle createWindow(const CreateParams& params);
+// Sends kDestroy to the window and to its children and owned windows, then
+// removes them. Nothing when it is not a window.
+void destroyWindow(WindowHandle window);
+bool isWindow(WindowHandle window);
+// The registered class name of a window; empty for dialogs and controls
+// that are not of a registered class, and for a stale handle.
+std::string windowClassName(WindowHandle window);
+// The first top-level window of that class, 0 when there is none.
+WindowHandle findWindow(std::string_view className);
+// All top-level windows and dialogs, oldest first.
+std::vector<WindowHandle> topLevelWindows();
+WindowHandle ownerOf(WindowHandle window);  // top-level: its owner; child: its parent
+
+enum class ShowMode { kHide, kShowNormal, kShowMaximized, kShowMinimized, kRestore };
+void showWindow(WindowHandle window, ShowMode mode);
+bool isWindowVisible(WindowHandle window);
+// A disabled window takes no input (its children neither).
+void enableWindow(WindowHandle window, bool enable);
+bool isWindowEnabled(WindowHandle window);
+void setCaption(WindowHandle window, std::string_view text);
+std::string caption(WindowHandle window);
+// Moves and sizes a window, as createWindow's coordinates.
+void moveWindow(WindowHandle window, int x, int y, int cx, int cy);
+// The whole window's rectangle (top-level: on the screen; child: in its parent).
+Rect windowRect(WindowHandle window);
+// Size of the client area: the window less its menu bar, scroll bars and frame.
+Size clientSize(WindowHandle window);
+// Marks the client area (or `area` of it) for repainting; the kPaint comes
+// when messages are next delivered.
+void invalidate(WindowHandle window);
+void invalidate(WindowHandle window, const Rect& area);
+// Repaints what is marked, now.
+void updateWindow(WindowHandle window);
+// A device context for drawing straight onto the client area outside kPaint
+// (a single click redraws two lines this way). What it draws shows at once
+// and stays until the next repaint. Null for a stale handle.
+std::unique_ptr<DC> windowDC(WindowHandle window);
+void setFocus(WindowHandle window);
+// The window or control that has the keyboard focus, 0 when none of ours.
+WindowHandle focusWindow();
+// Raises a top-level window above the others and activates it; an open
+// modal dialog of the program is raised above it.
+void bringToTop(WindowHandle window);
+// The mouse goes to `window` until releaseCapture, wherever it is.
+void setCapture(WindowHandle window);
+void releaseCapture();
+// The program's own value stored with a window (0 until set).
+void setWindowData(WindowHandle window, std::intptr_t value);
+std::intptr_t windowData(WindowHandle window);
+
+// Calls the window's procedure now and returns its result (0 for a stale
+// handle).
+std::intptr_t send(WindowHandle window, const Message& message);
+// Queues the message; it is delivered by the message loop (or pumpMessages)
+// after the messages already waiting, and dropped when the window is gone
+// by then.
+void post(WindowHandle window, const Message& message);
+
+// Sends kTimer with `id` every `milliseconds` until killTimer; setting an
+// existing id restarts it.
+void setTimer(WindowHandle window, int id, int milliseconds);
+void killTimer(WindowHandle window, int id);
+
+// ---- Scroll bars (of windows created with kVScrollBar / kHScrollBar)
+
+enum class ScrollBar { kVertical, kHorizontal };
+// Sets the range; a range with max <= min hides the bar. The position is
+// kept within the range.
+void setScrollRange(WindowHandle window, ScrollBar bar, int min, int max);
+// Sets the thumb's position (limited to the range); returns the old position.
+int setScrollPosition(WindowHandle window, ScrollBar bar, int position);
+int scrollPosition(WindowHandle window, ScrollBar bar);
+struct ScrollRange {
+  int min = 0, max = 0;
+};
+ScrollRange scrollRange(WindowHandle window, ScrollBar bar);
+
+// ---- Menus (a top-level window's bar, built from its class's menu resource
+// or from setMenu). Items are addressed by command number.
+
+// Replaces the window's menu bar with the menu resource `name`; false when
+// there is no such menu.
+bool setMenu(WindowHandle window, std::string_view name);
+// Enables or greys an item; false when the window has no such item.
+bool enableMenuItem(WindowHandle window, int command, bool enable);
+bool checkMenuItem(WindowHandle window, int command, bool checked);
+// Changes an item's text ("&" marks the mnemonic, "\t" starts the shortcut shown).
+bool changeMenuItem(WindowHandle window, int command, std::string_view text);
+// Appends an item or a separator to the `popup`-th menu of the bar (0 the first).
+bool appendMenuItem(WindowHandle window, int popup, std::string_view text, int command);
+bool appendMenuSeparator(WindowHandle window, int popup);
+// Shows the changes made to the bar (the desktop may already show them).
+void drawMenuBar(WindowHandle window);
+
+struct MenuItemState {
+  std::string text;  // as set, with "&" and "\t"
+  bool enabled = true;
+  bool checked = false;
+};
+// The state of the item with that command, nothing when there is none.
+std::optional<MenuItemState> menuItem(WindowHandle window, int command);
+// The commands and texts of a popup's items in order (separators as command 0, text "").
+std::vector<std::pair<int, std::string>> menuPopupItems(WindowHandle window, int popup);
+
+// ---- Dialogs
+
+// Runs the dialog of template `name` (a registered resource) modally: sends
+// kInitDialog with `param`, then runs until the procedure calls endDialog,
+// and returns the value given to endDialog. -1, with nothing shown, when
+// there is no such template.
+int dialogBox(WindowHandle owner, std::string_view name, DialogProc procedure,
+              std::intptr_t param = 0);
+int dialogBox(WindowHandle owner, const DialogTemplate& dialog, DialogProc procedure,
+              std::intptr_t param = 0);
+// Ends a modal dialog with `result` once its procedure returns, or destroys
+// a modeless one.
+void endDialog(WindowHandle dialog, int result);
+// Shows a modeless dialog and returns at once; 0 when there is no such
+// template. It lives until destroyWindow or endDialog.
+WindowHandle createDialog(WindowHandle owner, std::string_view name, DialogProc procedure,
+                          std::intptr_t param = 0);
+// The template name a dialog was made from; empty for other windows.
+std::string dialogName(WindowHandle dialog);
+
+// ---- Controls of dialogs, addressed by their number
+
+WindowHandle dialogItem(WindowHandle dialog, int id);  // 0 when there is none
+int controlId(WindowHandle control);                    // 0 for windows that are no control
+
+// Static texts, buttons, edits, group boxes: sets the text shown (an edit
+// cuts it at its limit and clears its modified flag; a multi-line edit takes
+// CR, CR LF, CR CR and CR CR LF, and a lone LF, as line ends). Edits tell
+// their dialog kEditChange. False when there is no such control.
+bool setItemText(WindowHandle dialog, int id, std::string_view text);
+// The control's text; for a multi-line edit with soft breaks on, every
+// word-wrap point is marked with CR CR LF and every line end is CR LF.
+std::string itemText(WindowHandle dialog, int id);
+
+// Check boxes and radio buttons.
+bool checkButton(WindowHandle dialog, int id, bool checked);
+bool isButtonChecked(WindowHandle dialog, int id);
+// Checks `id` and clears every other button numbered first .. last.
+void checkRadioButton(WindowHandle dialog, int first, int last, int id);
+
+// Edits take only characters that code page 1252 holds: typing or pasting
+// any other is refused. The limit counts code page 1252 bytes, a line end of
+// a multi-line edit as two (0: the control's maximum); typing beyond it is
+// refused and longer text set is cut.
+bool setEditLimit(WindowHandle dialog, int id, int limit);
+bool setEditReadOnly(WindowHandle dialog, int id, bool readOnly);
+// True once the user changed the text; setItemText clears it.
+bool editModified(WindowHandle dialog, int id);
+bool setEditModified(WindowHandle dialog, int id, bool modified);
+// Multi-line edits: whether itemText marks the soft line breaks.
+bool setSoftLineBreaks(WindowHandle dialog, int id, bool on);
+// Selects characters start .. end - 1 (end -1: to the end).
+bool selectEditText(WindowHandle dialog, int id, int start, int end);
+
+// List boxes. Indexes count from 0; -1 means none.
+// Adds a line (at its sorted place in a sorted list, else at the end);
+// returns its index, -1 when there is no such list.
+int listAdd(WindowHandle dialog, int id, std::string_view text);
+// Inserts a line before `index` (-1: at the end); returns its index or -1.
+int listInsert(WindowHandle dialog, int id, int index, std::string_view text);
+bool listDelete(WindowHandle dialog, int id, int index);
+void listReset(WindowHandle dialog, int id);
+int listCount(WindowHandle dialog, int id);
+std::optional<std::string> listText(WindowHandle dialog, int id, int index);
+// Selects a line (-1: none) without notifying; false when the index is out of range.
+bool listSelect(WindowHandle dialog, int id, int index);
+int listSelection(WindowHandle dialog, int id);
+// The program's value kept with a line (0 until set).
+bool listSetData(WindowHandle dialog, int id, int index, std::intptr_t value);
+std::intptr_t listData(WindowHandle dialog, int id, int index);
+
+}  // namespace tav

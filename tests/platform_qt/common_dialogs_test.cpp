@@ -1,0 +1,100 @@
+// The desktop's open, save and font dialogs, answered from inside their
+// own loops as a user would.
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QTimer>
+
+#include "platform/common_dialogs.h"
+#include "platform/qt/qt_windows.h"
+#include "platform_qt/test_resources.h"
+
+namespace tav::test {
+namespace {
+
+class CommonDialogs : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    // These tests use the real dialogs, not the session's answers.
+    saved_ = *qt::uiHooks();
+    qt::uiHooks()->fileDialog = nullptr;
+    qt::uiHooks()->fontDialog = nullptr;
+  }
+  void TearDown() override {
+    *qt::uiHooks() = saved_;
+    PlatformTest::TearDown();
+  }
+  // Acts on the first visible dialog of type T once its loop runs.
+  template <typename T>
+  static void whenShown(std::function<void(T*)> act) {
+    QTimer::singleShot(0, [act] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) return act(d);
+      ADD_FAILURE() << "the dialog did not show";
+    });
+  }
+  qt::UiHooks saved_;
+};
+
+TEST_F(CommonDialogs, OpenDialogFiltersWithoutRegardToCaseAndGivesTheChosenPath) {
+  const std::string path = ui.tempPath("SMITH.KVB");
+  QFile(QString::fromStdString(path)).open(QIODevice::WriteOnly);
+  QStringList filters;
+  QString shownIn;
+  whenShown<QFileDialog>([&](QFileDialog* d) {
+    filters = d->nameFilters();
+    shownIn = d->directory().absolutePath();
+    d->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(d)->accept();
+  });
+  const auto chosen = openFileDialog(0, {.title = "Open a Taviolin file",
+                                         .filterName = "Taviolin data file",
+                                         .pattern = "*.kvb",
+                                         .initialDirectory = ui.tempPath(""),
+                                         .defaultExtension = "KVB",
+                                         .mustExist = true});
+  ASSERT_FALSE(filters.isEmpty());
+  EXPECT_EQ(filters.front(), "Taviolin data file (*.[kK][vV][bB])");
+  EXPECT_EQ(shownIn.toStdString() + "/", ui.tempPath("")) << "it starts in the folder given";
+  EXPECT_EQ(chosen, path);
+}
+
+TEST_F(CommonDialogs, SaveDialogAddsTheDefaultExtensionAndCancelGivesNothing) {
+  whenShown<QFileDialog>([&](QFileDialog* d) {
+    d->selectFile(QString::fromStdString(ui.tempPath("family")));
+    static_cast<QDialog*>(d)->accept();
+  });
+  const FileDialogRequest request{.title = "Create new Taviolin file",
+                                  .filterName = "Taviolin data file",
+                                  .pattern = "*.kvb",
+                                  .initialDirectory = ui.tempPath(""),
+                                  .proposedName = "DATA.KVB",
+                                  .defaultExtension = "KVB",
+                                  .confirmOverwrite = true};
+  EXPECT_EQ(saveFileDialog(0, request), ui.tempPath("family.KVB"));
+  whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_FALSE(saveFileDialog(0, request));
+}
+
+TEST_F(CommonDialogs, FontDialogGivesFaceSizeAndHeightAtTheScreensResolution) {
+  whenShown<QFontDialog>([](QFontDialog* d) {
+    QFont font("DejaVu Serif");
+    font.setPointSize(12);
+    font.setBold(true);
+    d->setCurrentFont(font);
+    static_cast<QDialog*>(d)->accept();
+  });
+  const auto chosen = fontDialog(0, {.face = "DejaVu Sans", .pointSize = 10});
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->face, "DejaVu Serif");
+  EXPECT_EQ(chosen->pointSize, 12);
+  EXPECT_EQ(chosen->pixelHeight, (12 * qt::screenPixelsPerInch() + 36) / 72);
+  EXPECT_EQ(chosen->weight, 700);
+  whenShown<QFontDialog>([](QFontDialog* d) { d->reject(); });
+  EXPECT_FALSE(fontDialog(0, {.face = "DejaVu Sans", .pointSize = 10}));
+}
+
+}  // namespace
+}  // namespace tav::test

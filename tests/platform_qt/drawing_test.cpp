@@ -1,0 +1,161 @@
+// The painter DC on an image, fonts from descriptions and the choice of a
+// new file's face, the desktop's colours and screen area.
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+
+#include "platform/qt/qt_painter_dc.h"
+#include "platform/qt/qt_windows.h"
+#include "platform_qt/test_resources.h"
+
+namespace tav::test {
+namespace {
+
+using Drawing = PlatformTest;
+
+QImage whiteImage(int cx = 80, int cy = 60) {
+  QImage image(cx, cy, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+Color at(const QImage& image, int x, int y) { return qt::fromQColor(image.pixelColor(x, y)); }
+
+TEST_F(Drawing, FontHeightFollowsTheSignRule) {
+  QImage image = whiteImage();
+  qt::ImageDC dc(image);
+  dc.selectFont({.height = -20, .face = "DejaVu Sans"});
+  const TextMetrics em = dc.textMetrics();
+  EXPECT_EQ(em.height - em.internalLeading, 20) << "negative: the character height";
+  dc.selectFont({.height = 20, .face = "DejaVu Sans"});
+  const TextMetrics cell = dc.textMetrics();
+  EXPECT_NEAR(cell.height, 20, 1) << "positive: the cell height";
+  EXPECT_LT(cell.height - cell.internalLeading, 20);
+  dc.selectFont({.height = -20, .face = "DejaVu Sans"});
+  const int normalWidth = dc.textExtent("Wide words").cx;
+  dc.selectFont({.height = -20, .weight = 700, .face = "DejaVu Sans"});
+  EXPECT_GT(dc.textExtent("Wide words").cx, normalWidth) << "bold is wider";
+  EXPECT_EQ(em.lineHeight(), em.height + std::max(em.externalLeading, 0));
+}
+
+TEST_F(Drawing, OpaqueTextStandsOnItsBackgroundAndTransparentTextDoesNot) {
+  for (BackgroundMode mode : {BackgroundMode::kOpaque, BackgroundMode::kTransparent}) {
+    QImage image = whiteImage();
+    {
+      qt::ImageDC dc(image);
+      dc.selectFont({.height = -16, .face = "DejaVu Sans"});
+      dc.setTextColor({255, 0, 0});
+      dc.setBackgroundColor({0, 255, 0});
+      dc.setBackgroundMode(mode);
+      dc.textOut(10, 10, "MMMM");
+    }
+    const Color box = mode == BackgroundMode::kOpaque ? Color{0, 255, 0} : kWhite;
+    EXPECT_EQ(at(image, 10, 10), box);
+    bool red = false;
+    for (int x = 10; x < 40; ++x)
+      for (int y = 10; y < 28; ++y) red |= at(image, x, y).r > 200 && at(image, x, y).g < 60;
+    EXPECT_TRUE(red) << "the letters are drawn in the text colour";
+  }
+}
+
+TEST_F(Drawing, RectanglesLinesAndClipsCoverExactlyTheirPixels) {
+  QImage image = whiteImage();
+  {
+    qt::ImageDC dc(image);
+    dc.selectPen({{0, 0, 255}, 1});
+    dc.selectBrush({{255, 255, 0}});
+    dc.rectangle({10, 10, 30, 30});
+    dc.selectBrush({.hollow = true});
+    dc.rectangle({40, 10, 60, 30});
+    dc.selectPen({kBlack, 1});
+    dc.moveTo(0, 40);
+    dc.lineTo(10, 40);
+    dc.setClip({0, 45, 10, 55});
+    dc.fillRect({0, 45, 20, 55}, {255, 0, 0});
+    dc.clearClip();
+    dc.fillRect({30, 45, 32, 47}, {255, 0, 0});
+  }
+  struct Case {
+    int x, y;
+    Color expected;
+    const char* what;
+  } cases[] = {
+      {10, 10, {0, 0, 255}, "outline at the top left"},
+      {29, 29, {0, 0, 255}, "outline at the bottom right, inside"},
+      {30, 30, kWhite, "right and bottom lie outside"},
+      {20, 20, {255, 255, 0}, "filled with the brush"},
+      {50, 20, kWhite, "a hollow brush leaves the inside"},
+      {0, 40, kBlack, "the line from its start"},
+      {9, 40, kBlack, "up to its end"},
+      {10, 40, kWhite, "but not its end point"},
+      {5, 50, {255, 0, 0}, "inside the clip"},
+      {15, 50, kWhite, "outside the clip"},
+      {31, 46, {255, 0, 0}, "drawing after the clip is lifted"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(at(image, c.x, c.y), c.expected) << c.what;
+}
+
+TEST_F(Drawing, ImagesComeFromTheResourcesByName) {
+  QImage image = whiteImage();
+  qt::ImageDC dc(image);
+  EXPECT_TRUE(dc.drawImage(2, 2, "Kovabin"));
+  EXPECT_FALSE(dc.drawImage(40, 2, "NoSuchImage"));
+  EXPECT_EQ(dc.imageSize("Kovabin"), (Size{32, 32}));
+  EXPECT_EQ(dc.imageSize("NoSuchImage"), Size{});
+  EXPECT_EQ(dc.deviceSize(), (Size{80, 60}));
+  EXPECT_GT(dc.pixelsPerInchY(), 0);
+  EXPECT_EQ(at(image, 3, 3), (Color{255, 0, 0}));
+  EXPECT_EQ(at(image, 41, 3), kWhite);
+}
+
+TEST(FontChoice, PrefersScalableThenRomanSwissModernAndNeverRasterOrLongNames) {
+  using F = FontFace::Family;
+  const std::string longName(32, 'x');
+  struct Case {
+    std::vector<FontFace> faces;
+    std::string chosen;
+  } cases[] = {
+      {{{"Sans", true, false, F::kSwiss}, {"Serif", true, false, F::kRoman}}, "Serif"},
+      {{{"Mono", true, false, F::kModern}, {"Sans", true, false, F::kSwiss}}, "Sans"},
+      {{{"Odd", true, false, F::kOther}, {"Mono", true, false, F::kModern}}, "Mono"},
+      {{{"Fixed", false, true, F::kRoman}, {"Odd", true, false, F::kOther}}, "Odd"},
+      {{{"Fixed", false, true, F::kRoman}}, ""},
+      {{{longName, true, false, F::kRoman}, {"Sans", true, false, F::kSwiss}}, "Sans"},
+      {{{"First", true, false, F::kRoman}, {"Second", true, false, F::kRoman}}, "First"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(preferredFontFace(c.faces), c.chosen);
+}
+
+TEST_F(Drawing, TheScreenOffersItsFacesByFamily) {
+  const std::vector<FontFace> faces = enumerateFonts();
+  auto find = [&](const std::string& name) -> const FontFace* {
+    for (const FontFace& f : faces)
+      if (f.name == name) return &f;
+    return nullptr;
+  };
+  const FontFace* serif = find("DejaVu Serif");
+  const FontFace* mono = find("DejaVu Sans Mono");
+  ASSERT_NE(serif, nullptr) << "fonts-dejavu-core is installed by bootstrap";
+  EXPECT_TRUE(serif->scalable);
+  EXPECT_FALSE(serif->bitmapOnly);
+  EXPECT_EQ(serif->family, FontFace::Family::kRoman);
+  if (mono != nullptr) {
+    EXPECT_EQ(mono->family, FontFace::Family::kModern);
+  }
+  EXPECT_EQ(fontFamilyOf("DejaVu Sans"), FontFace::Family::kSwiss);
+}
+
+TEST_F(Drawing, SystemColoursAreThePaletteAndTheWorkAreaIsTheScreens) {
+  const QPalette palette = QApplication::palette();
+  EXPECT_EQ(systemColor(SystemColor::kWindow), qt::fromQColor(palette.color(QPalette::Base)));
+  EXPECT_EQ(systemColor(SystemColor::kButtonFace), qt::fromQColor(palette.color(QPalette::Button)));
+  EXPECT_EQ(systemColor(SystemColor::kGrayText),
+            qt::fromQColor(palette.color(QPalette::Disabled, QPalette::Text)));
+  const Rect area = screenWorkArea();
+  EXPECT_GT(area.width(), 0);
+  EXPECT_GT(area.height(), 0);
+}
+
+}  // namespace
+}  // namespace tav::test

@@ -1,0 +1,263 @@
+#include "support/ui_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_windows.h"
+#include "support/ui_events.h"
+
+namespace tav::test {
+
+// The Qt host with scripted message boxes, a clock that stands still and a
+// record of the clock cursor's frames.
+class SessionHost : public QtHost {
+ public:
+  explicit SessionHost(UiSession& session) : session_(session) {}
+  int messageBox(WindowHandle, const MessageRequest& request) override {
+    return session_.onMessageBox(request);
+  }
+  LocalTime now() override { return session_.time; }
+  void setCursor(CursorShape shape, int frame) override {
+    if (shape == CursorShape::kClock) session_.clockFrames.push_back(frame);
+    QtHost::setCursor(shape, frame);
+  }
+
+ private:
+  UiSession& session_;
+};
+
+namespace {
+
+// A recording DC whose drawing is added to the session's record when it goes.
+class DirectDC : public RecordingDC {
+ public:
+  DirectDC(RecordingDC& sink, Size size) : RecordingDC(size), sink_(sink) {}
+  ~DirectDC() override {
+    sink_.texts.insert(sink_.texts.end(), texts.begin(), texts.end());
+    sink_.lines.insert(sink_.lines.end(), lines.begin(), lines.end());
+    sink_.rects.insert(sink_.rects.end(), rects.begin(), rects.end());
+    sink_.images.insert(sink_.images.end(), images.begin(), images.end());
+    sink_.clips.insert(sink_.clips.end(), clips.begin(), clips.end());
+  }
+
+ private:
+  RecordingDC& sink_;
+};
+
+// Qt's remarks about what the offscreen platform cannot do, and about
+// keys that a disabled window refused, are what these tests expect.
+void quietRemarks(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains(QStringLiteral("propagateSizeHints")) ||
+      text.contains(QStringLiteral("not accepted by receiving widget")))
+    return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+void startOffscreen() {
+  if (QApplication::instance() != nullptr) return;
+  qInstallMessageHandler(quietRemarks);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "ui-tests";
+  static char* argv[] = {name, nullptr};
+  startWindowSystem(argc, argv);
+  // One look on every machine, so that pictures and measurements agree.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+}  // namespace
+
+struct UiSession::Hooks {
+  qt::UiHooks hooks;
+};
+
+UiSession::UiSession() : hooks_(std::make_unique<Hooks>()) {
+  startOffscreen();
+  host_ = std::make_unique<SessionHost>(*this);
+  qt::UiHooks& h = hooks_->hooks;
+  h.dialogShown = [this](WindowHandle dialog, bool modal) { onDialogShown(dialog, modal); };
+  h.fileDialog = [this](const FileDialogRequest& request, bool save) -> std::optional<std::string> {
+    fileRequests_.push_back(request);
+    if (fileAnswers_.empty()) {
+      ADD_FAILURE() << "unexpected " << (save ? "save" : "open") << " dialog \"" << request.title
+                    << "\"";
+      return std::nullopt;
+    }
+    auto answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return answer;
+  };
+  h.fontDialog = [this](const FontChoice& initial) -> std::optional<FontChoice> {
+    fontRequests_.push_back(initial);
+    if (fontAnswers_.empty()) {
+      ADD_FAILURE() << "unexpected font dialog";
+      return std::nullopt;
+    }
+    auto answer = fontAnswers_.front();
+    fontAnswers_.pop_front();
+    return answer;
+  };
+  h.windowDC = [this](WindowHandle window) -> std::unique_ptr<DC> {
+    return std::make_unique<DirectDC>(direct_, clientSize(window));
+  };
+  h.printerSetup = [](WindowHandle) { return true; };
+  qt::setUiHooks(&h);
+}
+
+UiSession::~UiSession() {
+  for (const Expected& e : dialogs_) ADD_FAILURE() << "dialog " << e.name << " was expected but never shown";
+  for (const ExpectedMessage& m : expectedMessages_)
+    ADD_FAILURE() << "message " << (m.id ? std::to_string(*m.id) : std::string("(any)"))
+                  << " was expected but never shown";
+  if (!fileAnswers_.empty()) ADD_FAILURE() << fileAnswers_.size() << " file dialog answer(s) unused";
+  if (!fontAnswers_.empty()) ADD_FAILURE() << fontAnswers_.size() << " font dialog answer(s) unused";
+  for (WindowHandle w : topLevelWindows()) destroyWindow(w);
+  host_->setCursor(CursorShape::kArrow, 0);
+  pump();
+  qt::setUiHooks(nullptr);
+}
+
+Host& UiSession::host() { return *host_; }
+
+void UiSession::expectDialog(std::string name, std::function<void(DialogDriver&)> script) {
+  dialogs_.push_back({std::move(name), std::move(script)});
+}
+void UiSession::expectMessage(int id, int answer) { expectedMessages_.push_back({id, answer}); }
+void UiSession::answer(int button) { expectedMessages_.push_back({std::nullopt, button}); }
+void UiSession::answerOpenDialog(std::string path) { fileAnswers_.push_back(std::move(path)); }
+void UiSession::answerSaveDialog(std::string path) { fileAnswers_.push_back(std::move(path)); }
+void UiSession::cancelFileDialog() { fileAnswers_.push_back(std::nullopt); }
+void UiSession::answerFontDialog(FontChoice font) { fontAnswers_.push_back(std::move(font)); }
+void UiSession::cancelFontDialog() { fontAnswers_.push_back(std::nullopt); }
+
+const MessageRequest& UiSession::lastMessage() const {
+  static const MessageRequest none;
+  if (messages_.empty()) {
+    ADD_FAILURE() << "no message was shown";
+    return none;
+  }
+  return messages_.back();
+}
+
+std::vector<int> UiSession::messageIds() const {
+  std::vector<int> ids;
+  for (const MessageRequest& m : messages_) ids.push_back(m.id);
+  return ids;
+}
+
+int UiSession::onMessageBox(const MessageRequest& request) {
+  messages_.push_back(request);
+  if (!expectedMessages_.empty()) {
+    const ExpectedMessage e = expectedMessages_.front();
+    expectedMessages_.pop_front();
+    if (e.id && *e.id != request.id)
+      ADD_FAILURE() << "expected message " << *e.id << ", shown " << request.id << " \""
+                    << request.text << "\"";
+    return e.answer;
+  }
+  if (request.buttons != MessageButtons::kOk)
+    ADD_FAILURE() << "unanswered question " << request.id << " \"" << request.text << "\"";
+  return request.buttons == MessageButtons::kOk ? kIdOk : request.defaultButton;
+}
+
+void UiSession::onDialogShown(WindowHandle dialog, bool modal) {
+  if (qt::WindowRecord* r = qt::record(dialog)) QApplication::setActiveWindow(r->widget);
+  if (!modal) return;
+  const std::string name = dialogName(dialog);
+  if (dialogs_.empty() || dialogs_.front().name != name) {
+    ADD_FAILURE() << "unexpected dialog " << name
+                  << (dialogs_.empty() ? std::string() : " (expected " + dialogs_.front().name + ")");
+    endDialog(dialog, -1);
+    return;
+  }
+  Expected e = std::move(dialogs_.front());
+  dialogs_.pop_front();
+  DialogDriver driver(dialog);
+  e.script(driver);
+  if (driver.isOpen()) {
+    ADD_FAILURE() << "dialog " << name << " was left open";
+    endDialog(dialog, -1);
+  }
+}
+
+void UiSession::command(WindowHandle window, int id) {
+  send(window, Message::command(id));
+  pump();
+}
+
+namespace {
+
+// The client area of a window of a registered class; the test fails when
+// `window` is none.
+QWidget* clientOf(WindowHandle window, const char* action) {
+  qt::WindowRecord* r = qt::record(window);
+  if (r == nullptr || r->client == nullptr) {
+    ADD_FAILURE() << action << " on something that is not a window";
+    return nullptr;
+  }
+  return r->client;
+}
+
+}  // namespace
+
+void UiSession::click(WindowHandle window, Point at) {
+  if (QWidget* client = clientOf(window, "click")) ui::mouseClick(client, at, false);
+  pump();
+}
+
+void UiSession::doubleClick(WindowHandle window, Point at) {
+  if (QWidget* client = clientOf(window, "double-click")) ui::mouseClick(client, at, true);
+  pump();
+}
+
+void UiSession::key(WindowHandle window, int virtualKey) {
+  if (QWidget* client = clientOf(window, "key")) ui::keyClick(client, virtualKey, false);
+  pump();
+}
+
+void UiSession::scroll(WindowHandle window, ScrollRequest request, int position, ScrollBar bar) {
+  const MessageKind kind = bar == ScrollBar::kVertical ? MessageKind::kVScroll : MessageKind::kHScroll;
+  send(window, Message::scroll(kind, request, position));
+  pump();
+}
+
+void UiSession::resizeClient(WindowHandle window, int cx, int cy) {
+  if (clientOf(window, "resize") == nullptr) return;
+  qt::WindowRecord* r = qt::record(window);
+  const Size now = clientSize(window);
+  const QSize whole = r->widget->size();
+  r->widget->resize(whole.width() + cx - now.cx, whole.height() + cy - now.cy);
+  if (r->widget->layout() != nullptr) r->widget->layout()->activate();
+  // A hidden window hears of its size only when shown; tell it now.
+  if (!r->client->isVisible()) send(window, {.kind = MessageKind::kSize, .size = clientSize(window)});
+  pump();
+}
+
+RecordingDC UiSession::paint(WindowHandle window) {
+  const Size size = clientSize(window);
+  RecordingDC dc(size);
+  send(window, {.kind = MessageKind::kPaint, .rect = {0, 0, size.cx, size.cy}, .dc = &dc});
+  return dc;
+}
+
+WindowHandle UiSession::openDialog(std::string_view name) const {
+  for (WindowHandle w : topLevelWindows())
+    if (dialogName(w) == name) return w;
+  return 0;
+}
+
+void UiSession::pump() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace tav::test

@@ -1,0 +1,112 @@
+#pragma once
+// UI tests on Qt's offscreen platform: real widgets, no display, nothing
+// that waits for a user. The test queues what it expects - a script for
+// each dialog by template name, the answers of questions and of the open,
+// save and font dialogs - and then acts. The session fails the test on a
+// dialog that nobody expected, on a question nobody answered, on a modal
+// dialog that a script left open (it is then ended with -1), and, when it
+// ends, on expectations that were never used.
+//
+// Message boxes with only OK are recorded without an expectation; a test
+// looks at them through lastMessage() and messageIds().
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/common_dialogs.h"
+#include "platform/host.h"
+#include "platform/window.h"
+#include "support/dialog_driver.h"
+#include "support/family.h"
+#include "support/recording_dc.h"
+
+namespace tav::test {
+
+class UiSession {
+ public:
+  UiSession();
+  ~UiSession();
+  UiSession(const UiSession&) = delete;
+  UiSession& operator=(const UiSession&) = delete;
+
+  // The Host to give the code under test: a Qt host whose message boxes are
+  // recorded and scripted and whose clock stands still.
+  Host& host();
+  LocalTime time{2026, 12, 22, 9, 5, 0};
+
+  // ---- Expectations, used in the order queued
+  void expectDialog(std::string name, std::function<void(DialogDriver&)> script);
+  // The next message box must have string number `id`; it is answered `answer`.
+  void expectMessage(int id, int answer = kIdOk);
+  // Answers the next question (a box with more than OK), whatever it is.
+  void answer(int button);
+  void answerOpenDialog(std::string path);
+  void answerSaveDialog(std::string path);
+  void cancelFileDialog();
+  void answerFontDialog(FontChoice font);
+  void cancelFontDialog();
+  // The requests the open and save dialogs were shown with, in order.
+  const std::vector<FileDialogRequest>& fileDialogsShown() const { return fileRequests_; }
+  const std::vector<FontChoice>& fontDialogsShown() const { return fontRequests_; }
+
+  // ---- What was shown
+  const MessageRequest& lastMessage() const;
+  std::vector<int> messageIds() const;
+  const std::vector<MessageRequest>& messages() const { return messages_; }
+  std::vector<int> clockFrames;  // the clock cursor's frames, in order
+
+  // ---- Acting on windows (each delivers the messages it caused)
+  // The first window of class "Kovabin", the program's main window.
+  WindowHandle mainWindow() const { return findWindow("Kovabin"); }
+  void command(WindowHandle window, int id);
+  void click(WindowHandle window, Point at);
+  void doubleClick(WindowHandle window, Point at);
+  void key(WindowHandle window, int virtualKey);
+  void scroll(WindowHandle window, ScrollRequest request, int position = 0,
+              ScrollBar bar = ScrollBar::kVertical);
+  // Sizes the window so that its client area is cx x cy.
+  void resizeClient(WindowHandle window, int cx, int cy);
+  // Asks the window's procedure to paint all of it into a recording DC.
+  RecordingDC paint(WindowHandle window);
+  // What the procedures drew through windowDC since the last clear.
+  RecordingDC& directDrawing() { return direct_; }
+  // A modeless dialog that is open, by template name (0 when none).
+  WindowHandle openDialog(std::string_view name) const;
+  // Delivers every waiting message.
+  void pump();
+
+  std::string tempPath(const std::string& name) const { return temp_.file(name); }
+
+  // Called by the platform (through its hooks).
+  struct Hooks;
+
+ private:
+  struct Expected {
+    std::string name;
+    std::function<void(DialogDriver&)> script;
+  };
+  struct ExpectedMessage {
+    std::optional<int> id;
+    int answer = kIdOk;
+  };
+  friend class SessionHost;
+  int onMessageBox(const MessageRequest& request);
+  void onDialogShown(WindowHandle dialog, bool modal);
+
+  TempDir temp_;
+  std::unique_ptr<Host> host_;
+  std::unique_ptr<Hooks> hooks_;
+  std::deque<Expected> dialogs_;
+  std::deque<ExpectedMessage> expectedMessages_;
+  std::deque<std::optional<std::string>> fileAnswers_;
+  std::deque<std::optional<FontChoice>> fontAnswers_;
+  std::vector<FileDialogRequest> fileRequests_;
+  std::vector<FontChoice> fontRequests_;
+  std::vector<MessageRequest> messages_;
+  RecordingDC direct_;
+};
+
+}  // namespace tav::test
