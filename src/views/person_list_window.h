@@ -1,0 +1,27 @@
+#pragma once
+// The person list window ("Personal" class, PERSONWNDPROC): every person slot
+// of the open file in a scrolling list. The main window opens it after a
+// file is opened (and for command 40) and closes it before the file closes.
+#include "platform/host.h"
+
+namespace tav {
+
+class Database;
+struct PersonNavigation;
+
+// Registers the "Personal" window class; call once before the first open.
+void registerPersonListClass();
+
+// Command 40: opens the person list over the open file, or brings the open
+// one to the top. `db`, `host` and `nav` outlive the window; view commands
+// of its menu are posted to `mainWindow`. Returns the window (0 on failure).
+WindowHandle openPersonList(Database& db, Host& host, PersonNavigation& nav,
+                            WindowHandle mainWindow);
+
+// The open person list, or 0.
+WindowHandle personListWindow();
+
+// Destroys the person list if it is open.
+void closePersonList();
+
+}  // namespace tav
