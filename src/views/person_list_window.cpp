@@ -52,8 +52,10 @@ Color colourOf(SystemColour colour) {
 }
 
 // The highlighted line is drawn inverted, window colour on window text; the
-// desktop's own highlight colours say the same thing in today's look.
-void drawLine(DC& dc, const PaintLine& line) {
+// desktop's own highlight colours say the same thing in today's look. The
+// line's colour runs across the whole row, so that the highlight reads as a
+// bar and a line drawn again after a click leaves nothing of the old one.
+void drawLine(DC& dc, const PaintLine& line, int width, int lineHeight) {
   const bool inverted = line.background == SystemColour::kWindowText;
   Color text = colourOf(line.textColour);
   Color background = colourOf(line.background);
@@ -61,6 +63,7 @@ void drawLine(DC& dc, const PaintLine& line) {
     background = systemColor(SystemColor::kHighlight);
     if (line.textColour != SystemColour::kGrayText) text = systemColor(SystemColor::kHighlightText);
   }
+  dc.fillRect({0, line.at.y, width, line.at.y + lineHeight}, background);
   dc.setBackgroundMode(BackgroundMode::kOpaque);
   dc.setTextColor(text);
   dc.setBackgroundColor(background);
@@ -109,7 +112,7 @@ void paint(WindowHandle window, DC& dc) {
   const ListPaint p = list.paint(dc.textExtent(PersonList::hintText()).cy);
   setScrollRange(window, ScrollBar::kVertical, p.scrollBar.minimum, p.scrollBar.maximum);
   setScrollPosition(window, ScrollBar::kVertical, p.scrollBar.position);
-  for (const PaintLine& line : p.lines) drawLine(dc, line);
+  for (const PaintLine& line : p.lines) drawLine(dc, line, client.cx, list.model().lineHeight());
   if (p.hasHintBar) drawHintBar(dc, p.hintBar);
 }
 
@@ -120,7 +123,8 @@ void click(WindowHandle window, int y) {
   auto dc = windowDC(window);
   if (dc == nullptr) return;
   dc->selectFont(theList.font);
-  for (const PaintLine& line : lines) drawLine(*dc, line);
+  const int width = clientSize(window).cx;
+  for (const PaintLine& line : lines) drawLine(*dc, line, width, theList.list->model().lineHeight());
 }
 
 ListKey listKeyOf(int virtualKey) {

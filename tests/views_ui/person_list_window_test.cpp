@@ -79,9 +79,13 @@ TEST_F(PersonListWindowTest, PaintsEverySlotFromTheSecondRowWithTheHintBarBelow)
   EXPECT_EQ(hint.x, cw);
   EXPECT_EQ(hint.y, yb);
   EXPECT_EQ(hint.background, systemColor(SystemColor::kButtonFace));
-  ASSERT_EQ(dc.rects.size(), 1u);
-  EXPECT_EQ(dc.rects[0].rect, (Rect{0, yb - 2, client.cx + 2, client.cy + 2}));
-  EXPECT_EQ(dc.rects[0].brush.color, systemColor(SystemColor::kButtonFace));
+  // Each line's row is filled in its background first, then the hint bar drawn.
+  ASSERT_EQ(dc.rects.size(), 9u);
+  EXPECT_EQ(dc.rects[2].rect, (Rect{0, 3 * lh, client.cx, 4 * lh}));
+  EXPECT_EQ(dc.rects[2].color, systemColor(SystemColor::kWindow));
+  EXPECT_FALSE(dc.rects[8].fill);
+  EXPECT_EQ(dc.rects[8].rect, (Rect{0, yb - 2, client.cx + 2, client.cy + 2}));
+  EXPECT_EQ(dc.rects[8].brush.color, systemColor(SystemColor::kButtonFace));
   ASSERT_EQ(dc.lines.size(), 1u);
   EXPECT_EQ(dc.lines[0].pen.color, kWhite);
   EXPECT_EQ(dc.lines[0].from, (Point{1, yb - 1}));
@@ -192,6 +196,10 @@ TEST_F(PersonListWindowTest, ClickRedrawsJustTheTwoLinesThatChanged) {
             (std::vector<std::string>{"0002    Brown, Tom", "0004    Smith, John  (1920 - 1990)"}));
   EXPECT_EQ(drawn.texts[0].background, systemColor(SystemColor::kWindow)) << "the old line";
   EXPECT_EQ(drawn.texts[1].background, systemColor(SystemColor::kHighlight)) << "the new one";
+  // The old highlight bar is cleared across the whole row.
+  ASSERT_EQ(drawn.rects.size(), 2u);
+  EXPECT_EQ(drawn.rects[0].rect, (Rect{0, 2 * lh, clientSize(w).cx, 3 * lh}));
+  EXPECT_EQ(drawn.rects[0].color, systemColor(SystemColor::kWindow));
 }
 
 TEST_F(PersonListWindowTest, ClickOffTheLinesChangesNothing) {
