@@ -63,8 +63,9 @@ void drawLine(DC& dc, const PaintLine& line, int width, int lineHeight) {
     background = systemColor(SystemColor::kHighlight);
     if (line.textColour != SystemColour::kGrayText) text = systemColor(SystemColor::kHighlightText);
   }
+  // The row is filled already: the letters alone are drawn on it.
   dc.fillRect({0, line.at.y, width, line.at.y + lineHeight}, background);
-  dc.setBackgroundMode(BackgroundMode::kOpaque);
+  dc.setBackgroundMode(BackgroundMode::kTransparent);
   dc.setTextColor(text);
   dc.setBackgroundColor(background);
   dc.textOut(line.at.x, line.at.y, line.text);
