@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <cstdlib>
 
 #include "full_file.h"
 #include "platform/qt/qt_painter_dc.h"
@@ -66,12 +65,3 @@ BENCHMARK(BM_PaintPersonListWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tav
-
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!tav::startWindowSystem(argc, argv)) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
