@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdlib>
 #include <string>
 
 #include "platform/qt/qt_painter_dc.h"
@@ -58,12 +57,3 @@ void BM_RepaintWindow(benchmark::State& state) {
 BENCHMARK(BM_RepaintWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!tav::startWindowSystem(argc, argv)) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

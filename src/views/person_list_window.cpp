@@ -63,8 +63,9 @@ void drawLine(DC& dc, const PaintLine& line, int width, int lineHeight) {
     background = systemColor(SystemColor::kHighlight);
     if (line.textColour != SystemColour::kGrayText) text = systemColor(SystemColor::kHighlightText);
   }
+  // The row is filled already: the letters alone are drawn on it.
   dc.fillRect({0, line.at.y, width, line.at.y + lineHeight}, background);
-  dc.setBackgroundMode(BackgroundMode::kOpaque);
+  dc.setBackgroundMode(BackgroundMode::kTransparent);
   dc.setTextColor(text);
   dc.setBackgroundColor(background);
   dc.textOut(line.at.x, line.at.y, line.text);
@@ -190,8 +191,10 @@ void command(WindowHandle window, int id) {
 }  // namespace
 
 std::intptr_t PERSONWNDPROC(WindowHandle window, const Message& message) {
+  if (message.kind == MessageKind::kCreate) return create(window, message.param) ? 0 : -1;
+  // A window whose creation was refused may still hear of its destruction.
+  if (!theList.list || window != theList.window) return defaultWindowProc(window, message);
   switch (message.kind) {
-    case MessageKind::kCreate: return create(window, message.param) ? 0 : -1;
     case MessageKind::kPaint: paint(window, *message.dc); return 0;
     case MessageKind::kSize: theList.list->resize(message.size.cx, message.size.cy); return 0;
     case MessageKind::kVScroll:

@@ -29,6 +29,15 @@ TEST_F(PersonListWindowTest, OpensOverTheFileWithTheSharedValuesReset) {
   EXPECT_EQ(openPersonList(f.db, ui.host(), nav, main), w) << "a second open shows the same list";
 }
 
+TEST_F(PersonListWindowTest, WindowOfTheClassMadeWithoutAFileIsRefused) {
+  // As the gallery makes one window of every class.
+  EXPECT_EQ(createWindow({.className = "Personal"}), 0u);
+  const WindowHandle w = open();
+  EXPECT_EQ(createWindow({.className = "Personal"}), 0u);
+  EXPECT_EQ(personListWindow(), w) << "the open list is left as it was";
+  EXPECT_EQ(ui.paint(w).texts.at(0).text.substr(0, 4), "0001");
+}
+
 TEST_F(PersonListWindowTest, CaptionIsTheProgramTitleForAnUntitledFile) {
   f.db.title[0] = 0;
   EXPECT_EQ(caption(open()), "Taviolin 2.2");
