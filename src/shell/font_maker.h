@@ -5,22 +5,12 @@
 // touches a device.
 #include <string>
 
+#include "platform/gdi.h"  // FontDescription
 #include "store/records.h"
 
 namespace tav {
 
 inline constexpr int kZoomUnity = 64;  // the chart zoom is in 64ths
-
-struct FontDescription {
-  // Negative: the character height in pixels; positive: the cell height
-  // (a stored size in points gives the one, a stored screen size the other).
-  int height = 0;
-  int weight = 400;  // 700 bold
-  bool italic = false;
-  bool underline = false;
-  std::string face;
-  bool operator==(const FontDescription&) const = default;
-};
 
 // The slot a letter asks for: "P" print, "Q" print chart, "T" print title,
 // "C" and "D" chart, "F" footer, and the screen font for every other letter

@@ -13,8 +13,8 @@ KeyAction listKeyAction(ListKey key, bool helpKey, bool searchKey) {
     case ListKey::kF3: return searchKey ? KeyAction{64} : KeyAction{};
     case ListKey::kPageUp: return scrolling(ScrollRequest::kPageUp);
     case ListKey::kPageDown: return scrolling(ScrollRequest::kPageDown);
-    case ListKey::kHome: return scrolling(ScrollRequest::kToTop);
-    case ListKey::kEnd: return scrolling(ScrollRequest::kToBottom);
+    case ListKey::kHome: return scrolling(ScrollRequest::kTop);
+    case ListKey::kEnd: return scrolling(ScrollRequest::kBottom);
     case ListKey::kUp: return scrolling(ScrollRequest::kLineUp);
     case ListKey::kDown: return scrolling(ScrollRequest::kLineDown);
     case ListKey::kOther: break;
@@ -57,8 +57,8 @@ ScrollOutcome ListModel::scroll(ScrollRequest request, int thumbPosition) {
     case ScrollRequest::kPageUp: wanted = top_ - v + 2; break;
     case ScrollRequest::kPageDown: wanted = top_ + v - 2; break;
     case ScrollRequest::kThumbPosition: wanted = thumbPosition; break;
-    case ScrollRequest::kToTop: wanted = 0; break;
-    case ScrollRequest::kToBottom: wanted = count_ - v + 1; break;
+    case ScrollRequest::kTop: wanted = 0; break;
+    case ScrollRequest::kBottom: wanted = count_ - v + 1; break;
     case ScrollRequest::kThumbTrack:
     case ScrollRequest::kEndScroll: break;
   }

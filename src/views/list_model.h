@@ -16,22 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window.h"  // ScrollRequest: the window system's scroll requests
+
 namespace tav {
 
 enum class ListKind { kSlots, kSet };
-
-// The scroll-bar requests, and what the keys stand for.
-enum class ScrollRequest {
-  kLineUp,
-  kLineDown,
-  kPageUp,
-  kPageDown,
-  kThumbPosition,  // thumb released at a position
-  kToTop,
-  kToBottom,
-  kThumbTrack,  // thumb being dragged
-  kEndScroll,
-};
 
 enum class ListKey { kF1, kF3, kPageUp, kPageDown, kHome, kEnd, kUp, kDown, kOther };
 

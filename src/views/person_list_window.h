@@ -2,7 +2,7 @@
 // The person list window ("Personal" class, PERSONWNDPROC): every person slot
 // of the open file in a scrolling list. The main window opens it after a
 // file is opened (and for command 40) and closes it before the file closes.
-#include "platform/host.h"
+#include "platform/window.h"
 
 namespace tav {
 
@@ -23,5 +23,8 @@ WindowHandle personListWindow();
 
 // Destroys the person list if it is open.
 void closePersonList();
+
+// The window procedure of the "Personal" class.
+std::intptr_t PERSONWNDPROC(WindowHandle window, const Message& message);
 
 }  // namespace tav

@@ -28,7 +28,7 @@ TEST(ListScrolling, RequestsMoveTopWithinTheSlots) {
   };
   const Step steps[] = {
       {ScrollRequest::kLineUp, 0, 1, 0, false},
-      {ScrollRequest::kToBottom, 0, 481, 481, true},
+      {ScrollRequest::kBottom, 0, 481, 481, true},
       {ScrollRequest::kPageDown, 0, 483, 499, true},
       {ScrollRequest::kLineDown, 0, 483, 484, false},
       {ScrollRequest::kPageUp, 0, 465, 465, true},
@@ -36,7 +36,7 @@ TEST(ListScrolling, RequestsMoveTopWithinTheSlots) {
       {ScrollRequest::kEndScroll, 0, 465, 465, false},
       {ScrollRequest::kThumbPosition, 250, 250, 250, true},
       {ScrollRequest::kLineDown, 0, 251, 251, true},
-      {ScrollRequest::kToTop, 0, 1, 0, true},
+      {ScrollRequest::kTop, 0, 1, 0, true},
       {ScrollRequest::kPageDown, 0, 19, 19, true},
       {ScrollRequest::kThumbPosition, 9999, 483, 9999, true},
   };
@@ -55,7 +55,7 @@ TEST(ListScrolling, WindowsLessThanThreeLinesHighKeepTopOnASlot) {
     m.setMetrics(7, kLine);
     m.setClientSize(300, height);
     m.setCount(500);
-    for (auto r : {ScrollRequest::kToBottom, ScrollRequest::kPageDown, ScrollRequest::kLineDown}) {
+    for (auto r : {ScrollRequest::kBottom, ScrollRequest::kPageDown, ScrollRequest::kLineDown}) {
       m.scroll(r);
       EXPECT_LE(m.top(), 500) << height;
     }
@@ -71,7 +71,7 @@ TEST(ListScrolling, SetListsStartAtZeroAndStayOnAnEntry) {
   m.setMetrics(7, kLine);
   m.setClientSize(300, 20 * kLine);
   m.setCount(10);
-  m.scroll(ScrollRequest::kToBottom);
+  m.scroll(ScrollRequest::kBottom);
   EXPECT_EQ(m.top(), 0);
   EXPECT_EQ(m.scrollBar(), (ScrollBarState{0, 10, 0}));
   m.setClientSize(300, 2 * kLine);
@@ -251,8 +251,8 @@ TEST(ListKeys, KeysScrollOrRunTheirCommands) {
       {ListKey::kF3, true, false, 0, false, ScrollRequest::kEndScroll},
       {ListKey::kPageUp, true, true, 0, true, ScrollRequest::kPageUp},
       {ListKey::kPageDown, true, true, 0, true, ScrollRequest::kPageDown},
-      {ListKey::kHome, true, true, 0, true, ScrollRequest::kToTop},
-      {ListKey::kEnd, true, true, 0, true, ScrollRequest::kToBottom},
+      {ListKey::kHome, true, true, 0, true, ScrollRequest::kTop},
+      {ListKey::kEnd, true, true, 0, true, ScrollRequest::kBottom},
       {ListKey::kUp, true, true, 0, true, ScrollRequest::kLineUp},
       {ListKey::kDown, true, true, 0, true, ScrollRequest::kLineDown},
       {ListKey::kOther, true, true, 0, false, ScrollRequest::kEndScroll},

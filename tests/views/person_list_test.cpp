@@ -82,13 +82,13 @@ TEST_F(PersonListTest, ClicksAndScrollsMoveTheSearchAnchor) {
     ScrollRequest request;
     int anchor;
   };
-  for (const Step& s : {Step{ScrollRequest::kLineDown, 2}, Step{ScrollRequest::kToBottom, 31},
-                        Step{ScrollRequest::kLineUp, 30}, Step{ScrollRequest::kToTop, -1},
+  for (const Step& s : {Step{ScrollRequest::kLineDown, 2}, Step{ScrollRequest::kBottom, 31},
+                        Step{ScrollRequest::kLineUp, 30}, Step{ScrollRequest::kTop, -1},
                         Step{ScrollRequest::kPageDown, 19}, Step{ScrollRequest::kEndScroll, 19}}) {
     l.scroll(s.request);
     EXPECT_EQ(nav.searchAnchor, s.anchor) << static_cast<int>(s.request);
   }
-  l.scroll(ScrollRequest::kToTop);
+  l.scroll(ScrollRequest::kTop);
   l.scroll(ScrollRequest::kLineUp);  // asks for a slot before the first
   EXPECT_EQ(nav.searchAnchor, -1);
   EXPECT_EQ(nav.CurrentPerson, 3);  // scrolling never moves the highlight

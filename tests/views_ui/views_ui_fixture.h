@@ -1,0 +1,39 @@
+#pragma once
+// A person list over a small family, opened beside a main window that
+// records the commands posted to it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/window.h"
+#include "resources/resource_set.h"
+#include "support/family.h"
+#include "support/ui_session.h"
+#include "views/person_list.h"
+#include "views/person_list_window.h"
+
+namespace tav::test {
+
+// The commands the main window received.
+std::vector<int>& mainCommands();
+
+class PersonListFixture : public ::testing::Test {
+ protected:
+  PersonListFixture();
+
+  // Opens the person list with a client area `rows` lines of the list high
+  // and takes the list's metrics from its first paint.
+  WindowHandle open(int rows = 20);
+  // A point inside client row `row` (row 0 is the empty first row).
+  Point rowPoint(int row) const { return {cw + 3, row * lh + lh / 2}; }
+  // The top line after a repaint, as the scroll bar shows it.
+  int topOf(WindowHandle w);
+
+  Family f{200, 400, "The Joneses"};
+  UiSession ui;
+  PersonNavigation nav;
+  WindowHandle main = 0;
+  int lh = 0, cw = 0;
+};
+
+}  // namespace tav::test
