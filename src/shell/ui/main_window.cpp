@@ -21,8 +21,8 @@
 #include "shell/ui/line_width_dialog.h"
 #include "shell/ui/new_database_dialog.h"
 #include "shell/ui/options_dialog.h"
-#include "shell/ui/person_navigation.h"
 #include "store/database.h"
+#include "views/person_list.h"
 #include "views/person_list_window.h"
 
 namespace tav {
@@ -31,7 +31,6 @@ namespace {
 constexpr std::string_view kRecentSection = "Recently Used Files";
 constexpr int kFilePopup = 0;
 constexpr int kMsgCannotOpen = 7;
-constexpr int kMsgWindowFailed = 15;
 
 // Commands whose windows and dialogs are not built yet: they stay grey even
 // with a file open.
@@ -51,6 +50,7 @@ struct MainWindow {
   explicit MainWindow(const MainWindowSetup& s) : setup(s), db(*s.host, *s.files) {}
   MainWindowSetup setup;
   Database db;
+  PersonNavigation nav;
   RecentFiles recent;
   std::array<bool, kRecentFileCount> recentItems{};
   std::string directory;  // start directory of the file dialogs, as stored
@@ -58,6 +58,7 @@ struct MainWindow {
   bool helpUsed = false;
 };
 std::unique_ptr<MainWindow> shell;
+MainWindowSetup nextSetup;
 
 Host& host() { return *shell->setup.host; }
 
@@ -162,7 +163,7 @@ void closeSequence(WindowHandle window, bool stayOpen) {
   closePersonList();
   const std::string path = shell->db.path;
   shell->db.closeDatabase();
-  forgetPersonNavigation();
+  shell->nav = PersonNavigation{};  // nobody of the closed file is current
   shell->recent.noteClosed(path);
   shell->recent.write(*shell->setup.settings);
   showRecentFiles(window);
@@ -172,13 +173,10 @@ void closeSequence(WindowHandle window, bool stayOpen) {
   invalidate(window);
 }
 
+// Opens the person list, or brings the open one to the top (message 15 when
+// it cannot be created).
 void openPersonListCommand(WindowHandle window) {
-  if (const WindowHandle list = personListWindow(); list != 0) {
-    setFocus(list);
-    return;
-  }
-  if (openPersonList(shell->db, host(), personNavigation(), window) == 0)
-    showMessage(host(), window, kMsgWindowFailed);
+  openPersonList(shell->db, host(), shell->nav, window);
 }
 
 void endProgram(WindowHandle window) {
@@ -294,6 +292,8 @@ void mouse(WindowHandle window, const HelpBar::Outcome& outcome) {
 // ---- Creation and the end
 
 std::intptr_t create(WindowHandle window) {
+  if (nextSetup.host == nullptr) return -1;
+  shell = std::make_unique<MainWindow>(nextSetup);
   MainWindowSetup& setup = shell->setup;
   shell->directory = readStartDirectory(*setup.settings);
   shell->recent.read(*setup.settings,
@@ -323,14 +323,13 @@ void registerWindowClasses() {
   registerPersonListClass();
 }
 
+void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
+
 WindowHandle createMainWindow(const MainWindowSetup& setup, ShowMode show) {
-  shell = std::make_unique<MainWindow>(setup);
+  setMainWindowSetup(setup);
   const WindowHandle window = createWindow(
       {.className = "Kovabin", .caption = programTitle(), .x = 15, .y = 15, .cx = 490, .cy = 360});
-  if (window == 0) {
-    shell.reset();
-    return 0;
-  }
+  if (window == 0) return 0;
   showWindow(window, show);
   if (!setup.commandLineFile.empty()) openSequence(window, setup.commandLineFile);
   return window;
@@ -339,6 +338,8 @@ WindowHandle createMainWindow(const MainWindowSetup& setup, ShowMode show) {
 Database* mainDatabase() { return shell ? &shell->db : nullptr; }
 
 std::intptr_t WNDPROC(WindowHandle window, const Message& message) {
+  // A window whose creation was refused still hears of its destruction.
+  if (!shell && message.kind != MessageKind::kCreate) return defaultWindowProc(window, message);
   switch (message.kind) {
     case MessageKind::kCreate: return create(window);
     case MessageKind::kPaint:

@@ -29,6 +29,10 @@ struct MainWindowSetup {
 // program's order. Call once, before createMainWindow.
 void registerWindowClasses();
 
+// What main windows created from now on work with. createMainWindow sets
+// it; the gallery, which creates its windows itself, sets it first.
+void setMainWindowSetup(const MainWindowSetup& setup);
+
 // Creates the main window at 15, 15, 490 x 360, shows it as `show` asks, and
 // opens the command-line file. 0 when it could not be created.
 WindowHandle createMainWindow(const MainWindowSetup& setup, ShowMode show = ShowMode::kShowNormal);
