@@ -22,13 +22,18 @@ namespace fs = std::filesystem;
 
 // A settings folder and socket folder of its own, so that a taviolin the
 // user is running is neither activated nor given this file as recent.
+struct PrivateFolder {
+  PrivateFolder() { fs::create_directories(path); }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path = fs::temp_directory_path() / ("taviolin-bench-" + std::to_string(::getpid()));
+};
+
 const fs::path& privateFolder() {
-  static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("taviolin-bench-" + std::to_string(::getpid()));
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
+  static const PrivateFolder folder;
+  return folder.path;
 }
 
 int runTaviolin(const std::string& file) {
