@@ -22,6 +22,10 @@ class MainWindowTest : public ShellUiTest {
     registerWindowClasses();
     setHelpFolder(TAV_HELP_DIR);
   }
+  // The main window goes while the settings it writes on the way still exist.
+  ~MainWindowTest() override {
+    if (const WindowHandle main = ui.mainWindow()) destroyWindow(main);
+  }
   // A closed data file with one person, ready to be opened.
   std::string closedFile(Family& f) {
     f.person("Smith", "Ann", 'F');
