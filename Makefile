@@ -17,12 +17,16 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Until the desktop program exists: a fresh copy of the sample family that
-# the build imported, with its details and person list.
+# The desktop program on a fresh copy of the sample family that the build
+# imported. It needs a display; without one, say how to get one.
 run: build
 	@mkdir -p $(BUILD)/run && cp $(BUILD)/examples/FAMILY.KVB $(BUILD)/run/FAMILY.KVB
-	@$(BUILD)/src/app/taviolin-tool info $(BUILD)/run/FAMILY.KVB
-	@$(BUILD)/src/app/taviolin-tool people $(BUILD)/run/FAMILY.KVB | head -20
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: there is no display to show taviolin on (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
+	  echo "Start it inside a virtual one:  xvfb-run -a make run"; \
+	  exit 1; \
+	fi
+	@$(BUILD)/src/app/taviolin $(BUILD)/run/FAMILY.KVB
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

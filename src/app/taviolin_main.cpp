@@ -1,0 +1,105 @@
+// taviolin: the desktop program. One instance per user; the data file named
+// on the command line opens at start; `taviolin --gallery DIR` pictures
+// every dialog and window instead.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/gallery.h"
+#include "platform/profile.h"
+#include "platform/session.h"
+#include "platform/window.h"
+#include "resources/resource_set.h"
+#include "shell/command_line.h"
+#include "shell/profile_settings.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/older_format_dialog.h"
+#include "store/database.h"
+#include "views/person_list_window.h"
+
+namespace {
+
+constexpr int kMsgInsufficientMemory = 8;
+
+// Brings the running main window (and an open modal dialog above it) to the
+// top when a second start asks for it.
+void activateMainWindow() {
+  const tav::WindowHandle window = tav::findWindow("Kovabin");
+  if (window == 0) return;
+  tav::showWindow(window, tav::ShowMode::kRestore);
+  tav::bringToTop(window);
+}
+
+// A close request of the session or a signal: the main window closes as for
+// its close box, so that the header of the open file is flushed.
+void closeMainWindow() {
+  if (const tav::WindowHandle window = tav::findWindow("Kovabin"); window != 0)
+    tav::send(window, tav::Message::close());
+  else
+    tav::quitMessageLoop(0);
+}
+
+int renderGalleryInto(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  const std::vector<std::string> classes = tav::registeredClasses();
+  const std::vector<std::string_view> names(classes.begin(), classes.end());
+  const std::vector<std::string> written =
+      tav::renderGallery(dir, tav::res::allDialogs(), names);
+  return written.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool gallery = args.size() == 2 && args[0] == "--gallery";
+  if (!tav::startWindowSystem(argc, argv)) {
+    std::fprintf(stderr,
+                 "taviolin needs a desktop to show its windows on; without one, start it "
+                 "as: xvfb-run -a taviolin [FILE.KVB]\n");
+    return 1;
+  }
+  tav::installResources(tav::res::programResources());
+  if (!gallery && !tav::claimSingleInstance("taviolin", activateMainWindow)) return 0;
+
+  tav::DesktopHost host;
+  tav::ProfileSettings settings(tav::settingsFilePath());
+  const std::filesystem::path startDirectory = std::filesystem::current_path();
+  tav::MainWindowSetup setup{.host = &host,
+                             .files = &tav::hostFileSystem(),
+                             .settings = &settings,
+                             .startDirectory = startDirectory,
+                             .commandLineFile = {}};
+  tav::registerWindowClasses();
+  if (gallery) {
+    tav::setMainWindowSetup(setup);
+    return renderGalleryInto(args[1]);
+  }
+  {
+    tav::Database probe(host);
+    setup.commandLineFile = tav::commandLineDataFile(args, startDirectory, probe);
+  }
+  const tav::WindowHandle window = tav::createMainWindow(setup);
+  if (window == 0) {
+    tav::showMessage(host, 0, kMsgInsufficientMemory);
+    tav::releaseSingleInstance();
+    return 1;
+  }
+  tav::setCloseRequestHook(closeMainWindow);
+  // For timing the start-up: paint the person list once, then end as the
+  // close box would.
+  if (const char* exitAfterStart = std::getenv("TAVIOLIN_EXIT_AFTER_START");
+      exitAfterStart != nullptr && std::strcmp(exitAfterStart, "1") == 0) {
+    tav::invalidate(tav::personListWindow());
+    tav::updateWindow(tav::personListWindow());
+    tav::send(window, tav::Message::close());
+    tav::releaseSingleInstance();
+    return 0;
+  }
+  const int code = tav::runMessageLoop();
+  tav::setCloseRequestHook({});
+  tav::releaseSingleInstance();
+  return code;
+}

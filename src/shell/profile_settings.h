@@ -1,0 +1,26 @@
+#pragma once
+// The settings file on disk as the shell's SettingsStore: every value set is
+// written back at once, as the old private-profile calls did, so that a
+// program that is killed later loses nothing already stored.
+#include <string>
+
+#include "platform/profile.h"
+#include "shell/settings_store.h"
+
+namespace tav {
+
+class ProfileSettings : public SettingsStore {
+ public:
+  // Reads `path` (settingsFilePath() for the program's own file).
+  explicit ProfileSettings(std::string path) : profile_(std::move(path)) {}
+
+  std::string get(const std::string& section, const std::string& key) override;
+  // Stores the value and writes the file; a file that cannot be written keeps
+  // the value for this run only (nothing is reported, as for reading).
+  void set(const std::string& section, const std::string& key, const std::string& value) override;
+
+ private:
+  Profile profile_;
+};
+
+}  // namespace tav

@@ -1,0 +1,47 @@
+#include "shell/ui/details_dialog.h"
+
+#include "platform/window.h"
+#include "shell/ui/dialog_buttons.h"
+#include "resources/dialogue.h"
+#include "shell/details.h"
+
+namespace tav {
+namespace {
+
+struct DetailsDialog {
+  Host& host;
+  Database& db;
+};
+DetailsDialog* active = nullptr;
+
+void fill(WindowHandle dialog) {
+  const DetailsFields f = openDetails(active->db);
+  setItemText(dialog, DETAILS_FILE, f.file);
+  setItemText(dialog, DETAILS_TITLE, f.title);
+  setItemText(dialog, DETAILS_CREATED, f.created);
+  setItemText(dialog, DETAILS_CHANGED, f.lastChanged);
+  setItemText(dialog, DETAILS_PEOPLE, f.usedPeople);
+  setItemText(dialog, DETAILS_EVENTS, f.usedEvents);
+  setItemText(dialog, DETAILS_MAX_PEOPLE, f.maxPeople);
+  setItemText(dialog, DETAILS_MAX_EVENTS, f.maxEvents);
+}
+
+void pressOk(WindowHandle dialog) {
+  if (pressDetailsOk(active->host, dialog, active->db, itemText(dialog, DETAILS_TITLE)))
+    endDialog(dialog, 1);
+}
+
+std::intptr_t DETAILSDLGPROC(WindowHandle dialog, const Message& message) {
+  return dialogButtonMessage(dialog, message, {.fill = fill, .okId = DETAILS_OK, .pressOk = pressOk});
+}
+
+}  // namespace
+
+void detailsDialog(WindowHandle owner, Host& host, Database& db) {
+  DetailsDialog state{host, db};
+  active = &state;
+  dialogBox(owner, "DetailsDlgBox", DETAILSDLGPROC);
+  active = nullptr;
+}
+
+}  // namespace tav

@@ -1,0 +1,377 @@
+#include "shell/ui/main_window.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "platform/common_dialogs.h"
+#include "platform/print.h"
+#include "platform/session.h"
+#include "resources/dialogue.h"
+#include "resources/help_index.h"
+#include "resources/strings.h"
+#include "shell/backup.h"
+#include "shell/file_state.h"
+#include "shell/help_bar.h"
+#include "shell/options.h"
+#include "shell/recent_files.h"
+#include "shell/ui/about_dialog.h"
+#include "shell/ui/details_dialog.h"
+#include "shell/ui/font_command.h"
+#include "shell/ui/line_width_dialog.h"
+#include "shell/ui/new_database_dialog.h"
+#include "shell/ui/options_dialog.h"
+#include "store/database.h"
+#include "views/person_list.h"
+#include "views/person_list_window.h"
+
+namespace tav {
+namespace {
+
+constexpr std::string_view kRecentSection = "Recently Used Files";
+constexpr int kFilePopup = 0;
+constexpr int kMsgCannotOpen = 7;
+
+// Commands whose windows and dialogs are not built yet: they stay grey even
+// with a file open.
+constexpr int kUnbuiltCommands[] = {
+    CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART, CMD_RELATIVE_LIST,
+    CMD_INDEX,      CMD_EXTRACT,        CMD_IMPORT_GEDCOM,    CMD_EXPORT_GEDCOM,
+    CMD_CHECK_INTEGRITY, CMD_CHECK_DATA,
+};
+
+bool built(int command) {
+  return std::find(std::begin(kUnbuiltCommands), std::end(kUnbuiltCommands), command) ==
+         std::end(kUnbuiltCommands);
+}
+
+// The main window's state, for as long as the window lives.
+struct MainWindow {
+  explicit MainWindow(const MainWindowSetup& s) : setup(s), db(*s.host, *s.files) {}
+  MainWindowSetup setup;
+  Database db;
+  PersonNavigation nav;
+  RecentFiles recent;
+  std::array<bool, kRecentFileCount> recentItems{};
+  std::string directory;  // start directory of the file dialogs, as stored
+  HelpBar helpBar;
+  bool helpUsed = false;
+};
+std::unique_ptr<MainWindow> shell;
+MainWindowSetup nextSetup;
+
+Host& host() { return *shell->setup.host; }
+
+// ---- Menu
+
+void applyEnabling(WindowHandle window, const MenuEnabling& change) {
+  for (int id : change.enable) enableMenuItem(window, id, built(id));
+  for (int id : change.grey) enableMenuItem(window, id, false);
+  drawMenuBar(window);
+}
+
+void showRecentFiles(WindowHandle window) {
+  for (const RecentMenuItem& item : shell->recent.menuItems(shell->recentItems)) {
+    if (item.change) {
+      changeMenuItem(window, item.command, item.text);
+      continue;
+    }
+    if (item.separatorBefore) appendMenuSeparator(window, kFilePopup);
+    appendMenuItem(window, kFilePopup, item.text, item.command);
+  }
+  drawMenuBar(window);
+}
+
+// ---- File dialogs
+
+FileDialogRequest fileDialogRequest(int titleId) {
+  // String 104 holds the filter as name$pattern$$.
+  const std::string_view filter = res::stringText(104);
+  const std::size_t first = filter.find('$');
+  const std::size_t second = filter.find('$', first + 1);
+  FileDialogRequest r;
+  r.title = std::string(res::stringText(titleId));
+  r.filterName = std::string(filter.substr(0, first));
+  r.pattern = std::string(filter.substr(first + 1, second - first - 1));
+  r.initialDirectory = fileDialogDirectory(shell->directory, shell->setup.startDirectory).string();
+  r.defaultExtension = "KVB";
+  return r;
+}
+
+// ---- Opening and closing
+
+// What follows a successful open or create: the menu, the caption, and the
+// person list.
+void fileOpened(WindowHandle window) {
+  applyEnabling(window, menuWithFileOpen(shell->recentItems));
+  setCaption(window, mainCaption(shell->db.path));
+  invalidate(window);
+  shell->db.headerChanged = false;
+  send(window, Message::command(CMD_PERSON_LIST));
+}
+
+void openSequence(WindowHandle window, const std::string& path) {
+  shell->db.path = path;
+  if (shell->db.openFile(window) == 0) {
+    shell->db.path.clear();
+    return;
+  }
+  fileOpened(window);
+}
+
+void openCommand(WindowHandle window) {
+  FileDialogRequest request = fileDialogRequest(176);
+  request.mustExist = true;
+  const std::optional<std::string> path = openFileDialog(window, request);
+  if (!path) return;
+  // Opened once for writing as a test, so that a read-only or locked file is
+  // refused before the open sequence starts.
+  if (shell->setup.files->openExclusive(*path) == nullptr) {
+    showMessage(host(), window, kMsgCannotOpen);
+    return;
+  }
+  openSequence(window, *path);
+}
+
+void newCommand(WindowHandle window) {
+  FileDialogRequest request = fileDialogRequest(108);
+  request.proposedName = "DATA.KVB";
+  request.confirmOverwrite = true;
+  const std::optional<std::string> path = saveFileDialog(window, request);
+  if (!path || !newDatabaseDialog(window, host(), shell->db, *path)) return;
+  Database& db = shell->db;
+  db.path = *path;
+  host().setCursor(CursorShape::kClock, 0);
+  const int created = db.createDatabase(window);
+  host().setCursor(CursorShape::kArrow);
+  if (created == 0) {
+    db.path.clear();
+    return;
+  }
+  if (!db.allocateTables(window) || db.buildTables() == 0) {
+    db.closeDatabase();
+    post(window, Message::close());
+    return;
+  }
+  fileOpened(window);
+}
+
+// Closes the views, then the file, so that the header is flushed; the path
+// becomes the most recent file. `stayOpen` (command 12) shows the window
+// without a file; otherwise the program is ending.
+void closeSequence(WindowHandle window, bool stayOpen) {
+  closePersonList();
+  const std::string path = shell->db.path;
+  shell->db.closeDatabase();
+  shell->nav = PersonNavigation{};  // nobody of the closed file is current
+  shell->recent.noteClosed(path);
+  shell->recent.write(*shell->setup.settings);
+  showRecentFiles(window);
+  if (!stayOpen) return;
+  applyEnabling(window, menuWithoutFile(shell->recentItems));
+  setCaption(window, programTitle());
+  invalidate(window);
+}
+
+// Opens the person list, or brings the open one to the top (message 15 when
+// it cannot be created).
+void openPersonListCommand(WindowHandle window) {
+  openPersonList(shell->db, host(), shell->nav, window);
+}
+
+void endProgram(WindowHandle window) {
+  if (shell->db.isOpen()) closeSequence(window, false);
+  destroyWindow(window);
+}
+
+void help(WindowHandle window, std::string_view keyword) {
+  openHelp(window, keyword);
+  shell->helpUsed = true;
+}
+
+void command(WindowHandle window, int id) {
+  Database& db = shell->db;
+  switch (id) {
+    case CMD_OPEN: return openCommand(window);
+    case CMD_NEW: return newCommand(window);
+    case CMD_CLOSE:
+      if (db.isOpen()) closeSequence(window, true);
+      return;
+    case CMD_EXIT: return endProgram(window);
+    case CMD_RECENT_FILE1:
+    case CMD_RECENT_FILE2:
+    case CMD_RECENT_FILE3:
+    case CMD_RECENT_FILE4:
+      if (const std::string path = shell->recent.pathForCommand(id); !path.empty() && !db.isOpen())
+        openSequence(window, path);
+      return;
+    case CMD_BACKUP:
+      createBackup(host(), window, db, *shell->setup.files);
+      return;
+    case CMD_DETAILS:
+      detailsDialog(window, host(), db);
+      invalidate(window);
+      return;
+    case CMD_HELP_USING: return help(window, res::kHelpUsing);
+    case CMD_HELP_INTRODUCTION: return help(window, res::kHelpIntroduction);
+    case CMD_ABOUT: return aboutDialog(window);
+    case CMD_PERSON_LIST: return openPersonListCommand(window);
+    case CMD_PREFERENCES:
+      optionsDialog(window, host(), db, shell->directory, shell->setup.startDirectory,
+                    *shell->setup.settings);
+      invalidate(window);
+      return;
+    case CMD_SCREEN_FONT:
+    case CMD_PRINT_FONT:
+    case CMD_PRINT_CHART_FONT:
+    case CMD_PRINT_TITLE_FONT:
+    case CMD_CHART_FONT:
+    case CMD_PRINT_FOOTER_FONT:
+    case CMD_RESET_FONTS:
+      fontCommand(window, host(), db, id, [] { return openDefaultPrinter() != nullptr; });
+      return;
+    case CMD_LINE_WIDTH:
+      lineWidthDialog(window, db);
+      invalidate(window);
+      return;
+  }
+}
+
+// ---- Painting and the help bar
+
+Color colourOf(BarColour c) {
+  switch (c) {
+    case BarColour::kButtonFace: return systemColor(SystemColor::kButtonFace);
+    case BarColour::kButtonText: return systemColor(SystemColor::kButtonText);
+    case BarColour::kWhite: return kWhite;
+    case BarColour::kBlack: break;
+  }
+  return kBlack;
+}
+
+void paintHelpBar(WindowHandle window, DC& dc) {
+  const Size client = clientSize(window);
+  dc.selectFont({});
+  const HelpBarPaint bar =
+      helpBarPaint(client.cx, client.cy, dc.textMetrics().height, shell->helpBar.pressed(),
+                   [&](std::string_view text) { return dc.textExtent(text).cx; });
+  shell->helpBar.place(bar.top, client.cx, client.cy);
+  const Rect area{0, bar.top, client.cx, client.cy};
+  dc.fillRect(area, colourOf(BarColour::kButtonFace));
+  dc.selectPen({.color = colourOf(bar.outline)});
+  dc.selectBrush({.hollow = true});
+  dc.rectangle(area);
+  for (const BarLine& line : bar.lines) {
+    dc.selectPen({.color = colourOf(line.colour)});
+    dc.moveTo(line.from.x, line.from.y);
+    dc.lineTo(line.to.x, line.to.y);
+  }
+  dc.setBackgroundMode(BackgroundMode::kTransparent);
+  dc.setTextColor(colourOf(BarColour::kButtonText));
+  dc.textOut(bar.textAt.x, bar.textAt.y, bar.text);
+}
+
+void paint(WindowHandle window, DC& dc) {
+  if (!shell->db.isOpen()) {
+    const Size client = clientSize(window);
+    const Size picture = dc.imageSize("title");
+    const BarPoint at = titlePicturePosition(client.cx, client.cy, picture.cx, picture.cy);
+    dc.drawImage(at.x, at.y, "title");
+  }
+  paintHelpBar(window, dc);
+}
+
+void mouse(WindowHandle window, const HelpBar::Outcome& outcome) {
+  if (outcome.capture) setCapture(window);
+  if (outcome.releaseCapture) releaseCapture();
+  if (outcome.redraw)
+    if (std::unique_ptr<DC> dc = windowDC(window)) paintHelpBar(window, *dc);
+  if (outcome.runHelp) post(window, Message::command(CMD_HELP_USING));
+}
+
+// ---- Creation and the end
+
+std::intptr_t create(WindowHandle window) {
+  if (nextSetup.host == nullptr) return -1;
+  shell = std::make_unique<MainWindow>(nextSetup);
+  MainWindowSetup& setup = shell->setup;
+  shell->directory = readStartDirectory(*setup.settings);
+  shell->recent.read(*setup.settings,
+                    [](const std::string& path) { return shell->db.pathUsable(path) != 0; });
+  showRecentFiles(window);
+  return 0;
+}
+
+void destroyed(WindowHandle window) {
+  // A window destroyed without a close request (the session tearing down)
+  // still flushes the header.
+  if (shell->db.isOpen()) closeSequence(window, false);
+  closePersonList();
+  if (shell->helpUsed) closeHelp();
+  shell.reset();
+  quitMessageLoop(0);
+}
+
+}  // namespace
+
+void registerWindowClasses() {
+  registerClass({.name = "Kovabin",
+                 .procedure = WNDPROC,
+                 .menu = "KOVABIN",
+                 .icon = "Kovabin",
+                 .background = Background::kWhite});
+  registerPersonListClass();
+}
+
+void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
+
+WindowHandle createMainWindow(const MainWindowSetup& setup, ShowMode show) {
+  setMainWindowSetup(setup);
+  const WindowHandle window = createWindow(
+      {.className = "Kovabin", .caption = programTitle(), .x = 15, .y = 15, .cx = 490, .cy = 360});
+  if (window == 0) return 0;
+  showWindow(window, show);
+  if (!setup.commandLineFile.empty()) openSequence(window, setup.commandLineFile);
+  return window;
+}
+
+Database* mainDatabase() { return shell ? &shell->db : nullptr; }
+
+std::intptr_t WNDPROC(WindowHandle window, const Message& message) {
+  // A window whose creation was refused still hears of its destruction.
+  if (!shell && message.kind != MessageKind::kCreate) return defaultWindowProc(window, message);
+  switch (message.kind) {
+    case MessageKind::kCreate: return create(window);
+    case MessageKind::kPaint:
+      paint(window, *message.dc);
+      return 0;
+    case MessageKind::kSize:
+      invalidate(window);
+      return 0;
+    case MessageKind::kCommand:
+      command(window, message.id);
+      return 0;
+    case MessageKind::kKeyDown:
+      if (message.id == kKeyF1) command(window, CMD_HELP_USING);
+      return 0;
+    case MessageKind::kButtonDown:
+      mouse(window, shell->helpBar.buttonDown(message.point.x, message.point.y));
+      return 0;
+    case MessageKind::kMouseMove:
+      mouse(window, shell->helpBar.mouseMove(message.point.x, message.point.y));
+      return 0;
+    case MessageKind::kButtonUp:
+      mouse(window, shell->helpBar.buttonUp(message.point.x, message.point.y));
+      return 0;
+    case MessageKind::kClose:
+      endProgram(window);
+      return 0;
+    case MessageKind::kDestroy:
+      destroyed(window);
+      return 0;
+    default:
+      return defaultWindowProc(window, message);
+  }
+}
+
+}  // namespace tav

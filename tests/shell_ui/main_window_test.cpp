@@ -1,0 +1,247 @@
+// The main window as the user drives it: opening, creating and closing
+// files, the recent files, what the menu offers in each state, the help bar
+// and the commands that lead to the shell's dialogs.
+#include <filesystem>
+
+#include "platform/session.h"
+#include "resources/dialogue.h"
+#include "resources/strings.h"
+#include "shell/memory_settings.h"
+#include "shell/ui/main_window.h"
+#include "shell_ui/shell_ui_fixture.h"
+#include "views/person_list_window.h"
+
+namespace tav::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowTest : public ShellUiTest {
+ protected:
+  MainWindowTest() {
+    registerWindowClasses();
+    setHelpFolder(TAV_HELP_DIR);
+  }
+  // The main window goes while the settings it writes on the way still exist.
+  ~MainWindowTest() override {
+    if (const WindowHandle main = ui.mainWindow()) destroyWindow(main);
+  }
+  // A closed data file with one person, ready to be opened.
+  std::string closedFile(Family& f) {
+    f.person("Smith", "Ann", 'F');
+    f.db.closeDatabase();
+    return f.path();
+  }
+  WindowHandle start(const std::string& commandLineFile = "") {
+    return createMainWindow({.host = &ui.host(),
+                             .files = &hostFileSystem(),
+                             .settings = &settings,
+                             .startDirectory = dir.path(),
+                             .commandLineFile = commandLineFile});
+  }
+  bool enabled(int command) { return menuItem(ui.mainWindow(), command).value_or(MenuItemState{}).enabled; }
+
+  TempDir dir;
+  MemorySettings settings;
+};
+
+const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE, CMD_BACKUP, CMD_DETAILS, CMD_PERSON_LIST,
+                                             CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
+                                             CMD_LINE_WIDTH};
+const std::vector<int> kNotBuiltYet = {CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_INDEX,
+                                       CMD_CHECK_DATA, CMD_IMPORT_GEDCOM, CMD_EXTRACT};
+
+TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
+  const WindowHandle main = start();
+  ASSERT_NE(main, 0u);
+  EXPECT_EQ(caption(main), "Taviolin 2.2");
+  for (int id : {CMD_OPEN, CMD_NEW, CMD_EXIT, CMD_HELP_USING, CMD_ABOUT}) EXPECT_TRUE(enabled(id)) << id;
+  for (int id : kFileCommandsBuilt) EXPECT_FALSE(enabled(id)) << id;
+  const RecordingDC dc = ui.paint(main);
+  ASSERT_EQ(dc.images.size(), 1u);
+  EXPECT_EQ(dc.images[0].name, "title");
+  EXPECT_TRUE(dc.findText(res::stringText(193)));
+}
+
+TEST_F(MainWindowTest, OpeningAFileOpensThePersonListAndTurnsTheMenuOver) {
+  Family f;
+  const std::string path = closedFile(f);
+  const WindowHandle main = start();
+  ui.answerOpenDialog(path);
+  ui.command(main, CMD_OPEN);
+  ASSERT_EQ(ui.fileDialogsShown().size(), 1u);
+  const FileDialogRequest& shown = ui.fileDialogsShown()[0];
+  EXPECT_EQ(shown.title, "Open a Taviolin file");
+  EXPECT_EQ(shown.filterName, "Taviolin data file");
+  EXPECT_EQ(shown.pattern, "*.kvb");
+  EXPECT_EQ(shown.defaultExtension, "KVB");
+  EXPECT_TRUE(shown.mustExist);
+  EXPECT_EQ(shown.initialDirectory, dir.path().string());
+
+  EXPECT_EQ(caption(main), "Taviolin 2.2  -  FAMILY.KVB");
+  EXPECT_NE(personListWindow(), 0u);
+  EXPECT_FALSE(enabled(CMD_OPEN));
+  EXPECT_FALSE(enabled(CMD_NEW));
+  for (int id : kFileCommandsBuilt) EXPECT_TRUE(enabled(id)) << id;
+  for (int id : kNotBuiltYet) EXPECT_FALSE(enabled(id)) << id << " has no window yet";
+  EXPECT_TRUE(ui.paint(main).images.empty()) << "the title picture goes with a file open";
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeOpenedForWritingIsRefused) {
+  const WindowHandle main = start();
+  ui.answerOpenDialog(dir.path() / "GONE.KVB");
+  ui.command(main, CMD_OPEN);
+  EXPECT_EQ(ui.messageIds(), (std::vector<int>{7}));
+  EXPECT_EQ(caption(main), "Taviolin 2.2");
+  EXPECT_TRUE(enabled(CMD_OPEN));
+}
+
+TEST_F(MainWindowTest, ClosingFlushesTheHeaderAndMakesTheFileTheMostRecent) {
+  Family f;
+  const std::string path = closedFile(f);
+  const WindowHandle main = start(path);
+  ASSERT_NE(personListWindow(), 0u) << "the command-line file opens at start";
+  mainDatabase()->header.chartLineWidth = 3;
+  mainDatabase()->headerChanged = true;
+  ui.command(main, CMD_CLOSE);
+
+  EXPECT_EQ(personListWindow(), 0u);
+  EXPECT_EQ(caption(main), "Taviolin 2.2");
+  EXPECT_EQ(settings.values["Recently Used Files/File1"], path);
+  const auto item = menuItem(main, CMD_RECENT_FILE1);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text, "1  " + path);
+  EXPECT_TRUE(item->enabled);
+  EXPECT_TRUE(enabled(CMD_OPEN));
+  for (int id : kFileCommandsBuilt) EXPECT_FALSE(enabled(id)) << id;
+  f.reopen();
+  EXPECT_EQ(f.db.header.chartLineWidth, 3);
+}
+
+TEST_F(MainWindowTest, RecentFilesCloseUpAndTheOneOpenedMovesToTheTop) {
+  Family a, b;
+  const std::string pathA = closedFile(a), pathB = closedFile(b);
+  settings.values["Recently Used Files/File1"] = pathA;
+  settings.values["Recently Used Files/File3"] = pathB;
+  const WindowHandle main = start();
+  EXPECT_EQ(menuItem(main, CMD_RECENT_FILE2).value_or(MenuItemState{}).text, "2  " + pathB)
+      << "the empty File2 closes up";
+  EXPECT_FALSE(menuItem(main, CMD_RECENT_FILE3));
+
+  ui.command(main, CMD_RECENT_FILE2);
+  EXPECT_EQ(mainDatabase()->path, pathB);
+  EXPECT_FALSE(enabled(CMD_RECENT_FILE1)) << "recent files are greyed while a file is open";
+  ui.command(main, CMD_CLOSE);
+  EXPECT_EQ(settings.values["Recently Used Files/File1"], pathB);
+  EXPECT_EQ(settings.values["Recently Used Files/File2"], pathA);
+  EXPECT_EQ(menuItem(main, CMD_RECENT_FILE1)->text, "1  " + pathB);
+}
+
+TEST_F(MainWindowTest, NewCreatesTheFileFromTheDialogAndOpensIt) {
+  const WindowHandle main = start();
+  const std::string path = ui.tempPath("DATA.KVB");
+  ui.answerSaveDialog(path);
+  ui.expectDialog("FileNewDlgBox", [&](DialogDriver& d) {
+    EXPECT_EQ(d.text(NEWDB_PATH), path);
+    d.type(NEWDB_TITLE, "Smiths");
+    d.press(NEWDB_OK);
+  });
+  ui.command(main, CMD_NEW);
+  ASSERT_EQ(ui.fileDialogsShown().size(), 1u);
+  EXPECT_EQ(ui.fileDialogsShown()[0].proposedName, "DATA.KVB");
+  EXPECT_TRUE(ui.fileDialogsShown()[0].confirmOverwrite);
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(caption(main), "Taviolin 2.2  -  DATA.KVB");
+  EXPECT_NE(personListWindow(), 0u);
+  EXPECT_STREQ(mainDatabase()->title, "Smiths");
+}
+
+TEST_F(MainWindowTest, CancellingTheNewDatabaseDialogCreatesNothing) {
+  const WindowHandle main = start();
+  ui.answerSaveDialog(ui.tempPath("DATA.KVB"));
+  ui.expectDialog("FileNewDlgBox", [&](DialogDriver& d) { d.press(NEWDB_CANCEL); });
+  ui.command(main, CMD_NEW);
+  EXPECT_FALSE(fs::exists(ui.tempPath("DATA.KVB")));
+  EXPECT_TRUE(enabled(CMD_OPEN));
+}
+
+TEST_F(MainWindowTest, EveryWayOutClosesTheFileFirst) {
+  struct Case {
+    const char* name;
+    Message how;
+  };
+  for (const Case& c : {Case{"exit command", Message::command(CMD_EXIT)}, Case{"close box", Message::close()}}) {
+    Family f;
+    const std::string path = closedFile(f);
+    const WindowHandle main = start(path);
+    mainDatabase()->header.chartLineWidth = 2;
+    mainDatabase()->headerChanged = true;
+    send(main, c.how);
+    ui.pump();
+    EXPECT_FALSE(isWindow(main)) << c.name;
+    EXPECT_EQ(personListWindow(), 0u) << c.name;
+    EXPECT_EQ(settings.values["Recently Used Files/File1"], path) << c.name;
+    f.reopen();
+    EXPECT_EQ(f.db.header.chartLineWidth, 2) << c.name << ": the header reached the file";
+  }
+}
+
+TEST_F(MainWindowTest, BackupCopiesTheOpenFileBesideIt) {
+  Family f;
+  const std::string path = closedFile(f);
+  const WindowHandle main = start(path);
+  ui.command(main, CMD_BACKUP);
+  const std::string backup = f.dir.file("FAMILY.BAK");
+  EXPECT_EQ(ui.lastMessage().id, 177);
+  EXPECT_EQ(ui.lastMessage().text, "File backed up to " + backup);
+  EXPECT_TRUE(fs::exists(backup));
+  EXPECT_EQ(fs::file_size(backup), fs::file_size(path));
+}
+
+TEST_F(MainWindowTest, TheDialogCommandsRunTheirDialogs) {
+  Family f;
+  const WindowHandle main = start(closedFile(f));
+  ui.expectDialog("DetailsDlgBox", [](DialogDriver& d) { d.press(DETAILS_OK); });
+  ui.command(main, CMD_DETAILS);
+  ui.expectDialog("OptionsDlgBox", [](DialogDriver& d) { d.press(OPT_CANCEL); });
+  ui.command(main, CMD_PREFERENCES);
+  ui.expectDialog("LineWidthDlgBox", [](DialogDriver& d) { d.press(LINEWIDTH_CANCEL); });
+  ui.command(main, CMD_LINE_WIDTH);
+  ui.expectDialog("AboutDlgBox", [](DialogDriver& d) { d.press(ABOUT_OK); });
+  ui.command(main, CMD_ABOUT);
+  ui.answerFontDialog({.face = "DejaVu Sans", .pointSize = 10, .pixelHeight = 13});
+  ui.command(main, CMD_SCREEN_FONT);
+  EXPECT_STREQ(mainDatabase()->header.fonts[0].face, "DejaVu Sans");
+}
+
+class HelpBarTest : public MainWindowTest {};
+
+TEST_F(HelpBarTest, ReadsHelpWhenTheWindowIsTooNarrowForTheFullText) {
+  const WindowHandle main = start();
+  ui.resizeClient(main, 60, 200);
+  RecordingDC dc = ui.paint(main);
+  EXPECT_FALSE(dc.findText(res::stringText(193)));
+  const auto help = dc.findText("Help");
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->text, "Help");
+  EXPECT_LT(help->y, 200);
+  EXPECT_GT(help->y, 200 - 2 * dc.textMetrics().height - 6);
+}
+
+TEST_F(HelpBarTest, AClickOnTheBarOrF1OpensUsingTaviolin) {
+  const WindowHandle main = start();
+  const Size client = clientSize(main);
+  ui.paint(main);
+  ui.click(main, {client.cx / 2, client.cy - 3});
+  EXPECT_EQ(helpTopicShown(), "Using Taviolin");
+  closeHelp();
+  ui.click(main, {client.cx / 2, client.cy / 2});
+  EXPECT_EQ(helpTopicShown(), "") << "a click above the bar does nothing";
+  ui.key(main, kKeyF1);
+  EXPECT_EQ(helpTopicShown(), "Using Taviolin");
+  ui.command(main, CMD_HELP_INTRODUCTION);
+  EXPECT_EQ(helpTopicShown(), "Introduction");
+}
+
+}  // namespace
+}  // namespace tav::test
