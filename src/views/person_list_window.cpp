@@ -230,9 +230,14 @@ WindowHandle openPersonList(Database& db, Host& host, PersonNavigation& nav,
   theList.host = &host;
   theList.nav = &nav;
   theList.mainWindow = mainWindow;
-  // Seventy characters of the main window's font wide, at most.
+  // Seventy characters wide, at most. The desktop's own font is far narrower
+  // than the screen font the list draws in, so the characters counted are
+  // the screen font's: whole lines and the hint then fit, as intended.
   int mainCharWidth = INT_MAX / 70;
-  if (auto dc = windowDC(mainWindow)) mainCharWidth = dc->textMetrics().averageCharWidth;
+  if (auto dc = windowDC(mainWindow)) {
+    dc->selectFont(makeFontDescription(db.header.fonts, 'S', dc->pixelsPerInchY(), kZoomUnity));
+    mainCharWidth = dc->textMetrics().averageCharWidth;
+  }
   const Rect screen = screenWorkArea();
   const ListRect at = personListPlacement(screen.width(), screen.height(), mainCharWidth);
   const WindowHandle window = createWindow({.className = kClassName,
