@@ -1,5 +1,5 @@
 // taviolin: the desktop program. One instance per user; the data file named
-// on the command line opens at start; `taviolin --gallery DIR` pictures
+// on the command line opens at start; `taviolin --gallery DIR [FILE.KVB]` pictures
 // every dialog and window instead.
 #include <cstdlib>
 #include <cstring>
@@ -41,20 +41,30 @@ void closeMainWindow() {
     tav::quitMessageLoop(0);
 }
 
-int renderGalleryInto(const std::string& dir) {
+// Pictures of every dialog template and window class. With a data file the
+// main window opens it, and the windows that show a file are pictured too.
+int renderGalleryInto(const std::string& dir, tav::MainWindowSetup& setup) {
   std::filesystem::create_directories(dir);
-  const std::vector<std::string> classes = tav::registeredClasses();
+  std::vector<std::string> classes = tav::registeredClasses();
+  if (!setup.commandLineFile.empty()) std::erase(classes, std::string("Personal"));
   const std::vector<std::string_view> names(classes.begin(), classes.end());
   const std::vector<std::string> written =
       tav::renderGallery(dir, tav::res::allDialogs(), names);
-  return written.empty() ? 1 : 0;
+  if (written.empty()) return 1;
+  if (setup.commandLineFile.empty()) return 0;
+  const tav::WindowHandle window = tav::createMainWindow(setup);
+  const bool shown = window != 0 && tav::personListWindow() != 0 &&
+                     tav::renderWindow(dir, "Kovabin-open", window) &&
+                     tav::renderWindow(dir, "Personal", tav::personListWindow());
+  if (window != 0) tav::send(window, tav::Message::close());
+  return shown ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  const bool gallery = args.size() == 2 && args[0] == "--gallery";
+  const bool gallery = (args.size() == 2 || args.size() == 3) && args[0] == "--gallery";
   if (!tav::startWindowSystem(argc, argv)) {
     std::fprintf(stderr,
                  "taviolin needs a desktop to show its windows on; without one, start it "
@@ -74,8 +84,12 @@ int main(int argc, char** argv) {
                              .commandLineFile = {}};
   tav::registerWindowClasses();
   if (gallery) {
+    if (args.size() == 3) {
+      tav::Database probe(host);
+      setup.commandLineFile = tav::commandLineDataFile({args[2]}, startDirectory, probe);
+    }
     tav::setMainWindowSetup(setup);
-    return renderGalleryInto(args[1]);
+    return renderGalleryInto(args[1], setup);
   }
   {
     tav::Database probe(host);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/templates.h"
 
 namespace tav {
@@ -19,6 +20,10 @@ std::vector<std::string> renderGallery(const std::string& dir,
                                        std::span<const DialogTemplate> dialogs,
                                        std::span<const std::string_view> windowClasses = {},
                                        int cx = 480, int cy = 320);
+
+// Saves a picture of a window that exists (a view opened on a file) as
+// DIR/NAME.png. False, after saying why on standard error, when it cannot.
+bool renderWindow(const std::string& dir, std::string_view name, WindowHandle window);
 
 // The faults of a template, one line each ("FileNewDlgBox: control 101 ..."):
 // a control outside the dialog, two controls overlapping (a group box may

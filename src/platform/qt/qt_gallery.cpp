@@ -41,9 +41,21 @@ std::vector<std::string> renderGallery(const std::string& dir,
     destroyWindow(h);
   };
   for (const DialogTemplate& t : dialogs) report(t.name, qt::makeDialog(0, t, nullptr, false));
+  // A window class that needs an open file refuses to be made here; its
+  // picture comes from renderWindow once a file is open.
   for (std::string_view name : windowClasses)
     report(name, createWindow({.className = name, .caption = name, .cx = cx, .cy = cy}));
   return written;
+}
+
+bool renderWindow(const std::string& dir, std::string_view name, WindowHandle window) {
+  qt::WindowRecord* r = qt::record(window);
+  const QString path =
+      QDir(QString::fromStdString(dir)).filePath(qt::fromCp1252(name) + QStringLiteral(".png"));
+  if (r != nullptr && save(r->widget, path)) return true;
+  std::fprintf(stderr, "gallery: could not render %.*s\n", static_cast<int>(name.size()),
+               name.data());
+  return false;
 }
 
 }  // namespace tav

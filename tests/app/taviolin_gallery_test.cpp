@@ -1,0 +1,47 @@
+// `taviolin --gallery` run as a person would run it, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/family.h"
+#include "support/run_program.h"
+
+namespace tav::test {
+namespace {
+
+ProgramRun gallery(const TempDir& dir, const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"QT_QPA_PLATFORM=offscreen",
+                                  "XDG_CONFIG_HOME=" + dir.file("config"),
+                                  "XDG_RUNTIME_DIR=" + dir.file("runtime"), TAVIOLIN, "--gallery"};
+  all.insert(all.end(), args.begin(), args.end());
+  std::filesystem::create_directories(dir.file("runtime"));
+  std::filesystem::permissions(dir.file("runtime"), std::filesystem::perms::owner_all);
+  return runProgram("/usr/bin/env", all);
+}
+
+TEST(GalleryCommand, PicturesEveryDialogAndWithAFileTheWindowsThatShowIt) {
+  Family f;
+  f.person("Smith", "Ann", 'F').born(1900);
+  f.db.closeDatabase();
+  TempDir dir;
+  const ProgramRun run = gallery(dir, {dir.file("pictures"), f.path()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* name :
+       {"FileNewDlgBox", "OptionsDlgBox", "GoNameDlgBox", "Kovabin", "Kovabin-open", "Personal"}) {
+    const auto png = dir.file("pictures/") + name + ".png";
+    EXPECT_TRUE(std::filesystem::exists(png)) << name;
+    EXPECT_EQ(fileBytes(png).substr(1, 3), "PNG") << name;
+  }
+  EXPECT_EQ(run.err.find("could not render"), std::string::npos) << run.err;
+}
+
+TEST(GalleryCommand, WithoutAFileTheDialogsAndTheMainWindowStillCome) {
+  TempDir dir;
+  const ProgramRun run = gallery(dir, {dir.file("pictures")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("pictures/AboutDlgBox.png")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("pictures/Kovabin.png")));
+}
+
+}  // namespace
+}  // namespace tav::test
