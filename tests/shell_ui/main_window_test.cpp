@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, OpeningAFileOpensThePersonListAndTurnsTheMenuOver) {
   EXPECT_FALSE(enabled(CMD_NEW));
   for (int id : kFileCommandsBuilt) EXPECT_TRUE(enabled(id)) << id;
   for (int id : kNotBuiltYet) EXPECT_FALSE(enabled(id)) << id << " has no window yet";
-  EXPECT_TRUE(ui.paint(main).images.empty()) << "the title picture goes with a file open";
+  EXPECT_EQ(ui.paint(main).images.size(), 1u) << "the title picture stays with a file open";
 }
 
 TEST_F(MainWindowTest, AFileThatCannotBeOpenedForWritingIsRefused) {

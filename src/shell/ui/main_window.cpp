@@ -272,12 +272,10 @@ void paintHelpBar(WindowHandle window, DC& dc) {
 }
 
 void paint(WindowHandle window, DC& dc) {
-  if (!shell->db.isOpen()) {
-    const Size client = clientSize(window);
-    const Size picture = dc.imageSize("title");
-    const BarPoint at = titlePicturePosition(client.cx, client.cy, picture.cx, picture.cy);
-    dc.drawImage(at.x, at.y, "title");
-  }
+  const Size client = clientSize(window);
+  const Size picture = dc.imageSize("title");
+  const BarPoint at = titlePicturePosition(client.cx, client.cy, picture.cx, picture.cy);
+  dc.drawImage(at.x, at.y, "title");
   paintHelpBar(window, dc);
 }
 
