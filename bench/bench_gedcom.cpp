@@ -72,7 +72,7 @@ void BM_ImportIntoEmptyFullFile(benchmark::State& state) {
     test::RecordingHost host;
     Database db(host);
     db.path = data;
-    if (db.openFile(0) == 0) std::abort();
+    if (db.openFile(0) != 1) std::abort();
     GedcomImportRequest request;
     request.path = gedcom;
     state.ResumeTiming();
@@ -94,7 +94,7 @@ void BM_ExportFullFile(benchmark::State& state) {
   test::RecordingHost host;
   Database db(host);
   db.path = dir.file("FAMILY.KVB");
-  if (db.openFile(0) == 0) std::abort();
+  if (db.openFile(0) != 1) std::abort();
   GedcomImportRequest in;
   in.path = dir.file("IN.GED");
   if (!importGedcom(db, in).finished) std::abort();

@@ -24,7 +24,7 @@ void BM_PaintPersonListWindow(benchmark::State& state) {
   bench::QuietHost host;
   Database db(host);
   db.path = bench::fullFilePath();
-  if (db.openFile(0) == 0) {
+  if (db.openFile(0) != 1) {
     state.SkipWithError("the full file did not open");
     return;
   }

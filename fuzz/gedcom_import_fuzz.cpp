@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   QuietHost host;
   tav::Database db(host);
   db.path = work.data;
-  if (db.openFile(0) == 0) return 0;
+  if (db.openFile(0) != 1) return 0;
   tav::GedcomImportRequest request;
   request.path = work.gedcom;
   tav::importGedcom(db, request);

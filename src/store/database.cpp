@@ -207,7 +207,7 @@ int Database::openFile(WindowHandle owner) {
     file_.reset();
     open_ = false;
     releaseTables();
-    return 0;
+    return -1;
   }
   headerChanged = false;
   return 1;

@@ -53,7 +53,9 @@ class Database {
   // Builds the person-to-event links and free maps; 0 on failure (file closed).
   int buildTables();
   // The whole open sequence: open, allocate and build under the hourglass;
-  // clears headerChanged. 1 when the file is open.
+  // clears headerChanged. 1 when the file is open; 0 when it was refused;
+  // -1 when it opened but its tables could not be built (message shown, file
+  // closed), after which the main window closes.
   int openFile(WindowHandle owner);
   // Creates `path` from the header copy and opens it (tables not yet built).
   int createDatabase(WindowHandle owner);

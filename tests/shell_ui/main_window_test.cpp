@@ -96,6 +96,24 @@ TEST_F(MainWindowTest, AFileThatCannotBeOpenedForWritingIsRefused) {
   EXPECT_TRUE(enabled(CMD_OPEN));
 }
 
+TEST_F(MainWindowTest, AFileWhoseTablesCannotBeBuiltEndsTheProgram) {
+  Family f;
+  const std::string path = closedFile(f);
+  FaultyFileSystem files;
+  const WindowHandle main = createMainWindow({.host = &ui.host(),
+                                              .files = &files,
+                                              .settings = &settings,
+                                              .startDirectory = dir.path(),
+                                              .commandLineFile = {}});
+  ASSERT_NE(main, 0u);
+  ui.answerOpenDialog(path);
+  files.failOn(FaultyFileSystem::Op::kRead, 2);  // the header reads, the person slots do not
+  ui.command(main, CMD_OPEN);
+  ui.pump();
+  EXPECT_EQ(ui.messageIds(), (std::vector<int>{10}));
+  EXPECT_FALSE(isWindow(main)) << "the main window closes";
+}
+
 TEST_F(MainWindowTest, ClosingFlushesTheHeaderAndMakesTheFileTheMostRecent) {
   Family f;
   const std::string path = closedFile(f);

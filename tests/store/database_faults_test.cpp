@@ -121,7 +121,7 @@ TEST_F(DiskFaults, BuildTablesFailures) {
     f.files.heal();
     f.files.failOn(c.op, c.n);
     f.db.path = f.path();
-    EXPECT_EQ(f.db.openFile(0), 0);
+    EXPECT_EQ(f.db.openFile(0), -1);
     EXPECT_EQ(f.host.messageIds(), std::vector<int>{c.op == Op::kSeek ? 18 : 10});
     EXPECT_FALSE(f.db.isOpen());
     f.files.heal();

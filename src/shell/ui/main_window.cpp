@@ -112,8 +112,12 @@ void fileOpened(WindowHandle window) {
 
 void openSequence(WindowHandle window, const std::string& path) {
   shell->db.path = path;
-  if (shell->db.openFile(window) == 0) {
+  const int opened = shell->db.openFile(window);
+  if (opened != 1) {
     shell->db.path.clear();
+    // Tables that cannot be built mean a file that cannot be worked on; its
+    // message has been shown, and the program ends.
+    if (opened < 0) post(window, Message::close());
     return;
   }
   fileOpened(window);
