@@ -144,6 +144,38 @@ class DC {
   virtual Size deviceSize() = 0;
 };
 
+// The drawing state that every DC keeps the same way: the text and
+// background colours, the background mode, the pen, the brush and the
+// current point. A DC derives from it and reads the state as it draws.
+class StatefulDC : public DC {
+ public:
+  void setTextColor(Color color) override { text_ = color; }
+  void setBackgroundColor(Color color) override { background_ = color; }
+  void setBackgroundMode(BackgroundMode mode) override { mode_ = mode; }
+  void selectPen(const Pen& pen) override { pen_ = pen; }
+  void selectBrush(const Brush& brush) override { brush_ = brush; }
+  void moveTo(int x, int y) override { at_ = {x, y}; }
+
+ protected:
+  StatefulDC() = default;
+  // For DCs that keep a copy of what was drawn: the state is copied too.
+  StatefulDC(const StatefulDC& other)
+      : DC(),
+        text_(other.text_),
+        background_(other.background_),
+        mode_(other.mode_),
+        pen_(other.pen_),
+        brush_(other.brush_),
+        at_(other.at_) {}
+
+  Color text_ = kBlack;
+  Color background_ = kWhite;
+  BackgroundMode mode_ = BackgroundMode::kOpaque;
+  Pen pen_;
+  Brush brush_;
+  Point at_;
+};
+
 // The colour the desktop uses for `role` (its palette).
 Color systemColor(SystemColor role);
 

@@ -38,13 +38,13 @@ struct DrawnImage {
   std::string name;
 };
 
-class RecordingDC : public DC {
+class RecordingDC : public StatefulDC {
  public:
   explicit RecordingDC(Size device = {640, 480}, int pixelsPerInch = 96)
       : device_(device), ppi_(pixelsPerInch) {}
   // A copy keeps what was drawn (tests take the record of a paint by value).
   RecordingDC(const RecordingDC& other)
-      : DC(),
+      : StatefulDC(other),
         texts(other.texts),
         lines(other.lines),
         rects(other.rects),
@@ -52,24 +52,12 @@ class RecordingDC : public DC {
         clips(other.clips),
         device_(other.device_),
         ppi_(other.ppi_),
-        font_(other.font_),
-        text_(other.text_),
-        background_(other.background_),
-        mode_(other.mode_),
-        pen_(other.pen_),
-        brush_(other.brush_),
-        at_(other.at_) {}
+        font_(other.font_) {}
 
   void selectFont(const FontDescription& font) override { font_ = font; }
   TextMetrics textMetrics() override;
   Size textExtent(std::string_view text) override;
-  void setTextColor(Color color) override { text_ = color; }
-  void setBackgroundColor(Color color) override { background_ = color; }
-  void setBackgroundMode(BackgroundMode mode) override { mode_ = mode; }
   void textOut(int x, int y, std::string_view text) override;
-  void selectPen(const Pen& pen) override { pen_ = pen; }
-  void selectBrush(const Brush& brush) override { brush_ = brush; }
-  void moveTo(int x, int y) override { at_ = {x, y}; }
   void lineTo(int x, int y) override;
   void rectangle(const Rect& r) override;
   void fillRect(const Rect& r, Color color) override;
@@ -98,11 +86,6 @@ class RecordingDC : public DC {
   Size device_;
   int ppi_;
   FontDescription font_;
-  Color text_ = kBlack, background_ = kWhite;
-  BackgroundMode mode_ = BackgroundMode::kOpaque;
-  Pen pen_;
-  Brush brush_;
-  Point at_;
 };
 
 }  // namespace tav::test

@@ -12,7 +12,7 @@ namespace tav::qt {
 
 class ClientArea;
 
-class QtPainterDC : public DC {
+class QtPainterDC : public StatefulDC {
  public:
   // Draws with `painter` (null: measures only) on `device`, whose drawing
   // surface is `size` device units.
@@ -21,13 +21,7 @@ class QtPainterDC : public DC {
   void selectFont(const FontDescription& font) override;
   TextMetrics textMetrics() override;
   Size textExtent(std::string_view text) override;
-  void setTextColor(Color color) override { text_ = color; }
-  void setBackgroundColor(Color color) override { background_ = color; }
-  void setBackgroundMode(BackgroundMode mode) override { mode_ = mode; }
   void textOut(int x, int y, std::string_view text) override;
-  void selectPen(const Pen& pen) override { pen_ = pen; }
-  void selectBrush(const Brush& brush) override { brush_ = brush; }
-  void moveTo(int x, int y) override { at_ = {x, y}; }
   void lineTo(int x, int y) override;
   void rectangle(const Rect& r) override;
   void fillRect(const Rect& r, Color color) override;
@@ -54,12 +48,6 @@ class QtPainterDC : public DC {
   QFont font_;
   QFontMetrics metrics_;  // of font_ on the device
   bool fontSet_ = false;  // font_ is the painter's font
-  Color text_ = kBlack;
-  Color background_ = kWhite;
-  BackgroundMode mode_ = BackgroundMode::kOpaque;
-  Pen pen_;
-  Brush brush_;
-  Point at_;
 };
 
 // A DC that draws on a client area's canvas and shows the result when it goes.
