@@ -75,6 +75,8 @@ void Database::storeHeader() {
   if (file_ == nullptr) return;
   header.usedPeople = static_cast<std::int16_t>(usedPeople);
   header.usedEvents = static_cast<std::int16_t>(usedEvents);
+  // Most record writes leave the header as it is on disk already.
+  if (std::memcmp(&header, &onDisk_, sizeof header) == 0) return;
   writeHeader();
 }
 
@@ -119,6 +121,7 @@ int Database::openDatabase(WindowHandle owner) {
     return refuse(kMsgNotDataFile);
   }
   header = h;
+  onDisk_ = h;
   maxPeople = h.maxPeople;
   maxEvents = h.maxEvents;
   highestPerson = std::clamp<int>(h.highestPerson, -1, maxPeople);
@@ -273,7 +276,9 @@ void Database::writeHeader() {
   if (!seekTo(0) || file_->write(&header, sizeof header) != sizeof header) {
     showMessage(host_, owner_, kMsgWriteError);
     loseHandle();
+    return;
   }
+  onDisk_ = header;
 }
 
 void Database::flushHeader() {

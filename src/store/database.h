@@ -181,6 +181,7 @@ class Database {
   bool open_ = false;
   WindowHandle owner_ = 0;
   std::int64_t fileSize_ = 0;
+  FileHeader onDisk_{};  // the header as last read from or written to the file
   std::int32_t noteArea_ = 0;
 };
 
