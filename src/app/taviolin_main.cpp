@@ -33,12 +33,15 @@ void activateMainWindow() {
 }
 
 // A close request of the session or a signal: the main window closes as for
-// its close box, so that the header of the open file is flushed.
+// its close box, so that the header of the open file is flushed and the file
+// closed. The request may arrive inside a modal dialog's loop, whose
+// procedure would then return into tables the close has freed, so the
+// program ends here, at once: everything it keeps is on disk by now.
 void closeMainWindow() {
   if (const tav::WindowHandle window = tav::findWindow("Kovabin"); window != 0)
     tav::send(window, tav::Message::close());
-  else
-    tav::quitMessageLoop(0);
+  tav::releaseSingleInstance();
+  std::_Exit(0);
 }
 
 // Pictures of every dialog template and window class. With a data file the

@@ -1,0 +1,65 @@
+// The desktop program asked to stop by a signal, as a desktop session or a
+// terminal does: it closes its file first, as its close box would.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/file.h"
+#include "support/family.h"
+
+namespace tav::test {
+namespace {
+
+// Starts taviolin on `file` offscreen, with settings and sockets of its own.
+pid_t startProgram(const TempDir& dir, const std::string& file) {
+  std::filesystem::create_directories(dir.file("tmp"));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    setenv("TMPDIR", dir.file("tmp").c_str(), 1);
+    execl(TAVIOLIN, TAVIOLIN, file.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Waits until the program holds its data file (the open sequence has run).
+bool waitForLock(const std::string& file) {
+  for (int i = 0; i < 200; ++i) {
+    if (hostFileSystem().isLockedOrMissing(file)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+TEST(CloseRequest, SignalsCloseTheFileAndEndTheProgramCleanly) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Family f;
+    f.person("Smith", "Ann", 'F');
+    f.db.closeDatabase();
+    TempDir dir;
+    const pid_t pid = startProgram(dir, f.path());
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForLock(f.path()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the message loop
+    ASSERT_EQ(kill(pid, signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(hostFileSystem().isLockedOrMissing(f.path())) << "the file is closed";
+    // The close sequence ran: the file became the most recent one.
+    EXPECT_NE(fileBytes(dir.file("Kovabin.ini")).find("File1=" + f.path()), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tav::test
