@@ -1,5 +1,6 @@
-// The desktop program asked to stop by a signal, as a desktop session or a
-// terminal does: it closes its file first, as its close box would.
+// The desktop program as its processes behave: asked to stop by a signal, as
+// a desktop session or a terminal does, it closes its file first, as its
+// close box would; started a second time, it hands over to the first.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -59,6 +60,25 @@ TEST(CloseRequest, SignalsCloseTheFileAndEndTheProgramCleanly) {
     // The close sequence ran: the file became the most recent one.
     EXPECT_NE(fileBytes(dir.file("Kovabin.ini")).find("File1=" + f.path()), std::string::npos);
   }
+}
+
+TEST(SingleInstance, ASecondStartHandsOverToTheFirstAndEnds) {
+  Family f;
+  f.person("Smith", "Ann", 'F');
+  f.db.closeDatabase();
+  TempDir dir;
+  const pid_t first = startProgram(dir, f.path());
+  ASSERT_TRUE(waitForLock(f.path()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const pid_t second = startProgram(dir, f.path());
+  int status = -1;
+  ASSERT_EQ(waitpid(second, &status, 0), second);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first one goes on";
+  ASSERT_EQ(kill(first, SIGTERM), 0);
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
