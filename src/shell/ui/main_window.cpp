@@ -28,7 +28,6 @@
 namespace tav {
 namespace {
 
-constexpr std::string_view kRecentSection = "Recently Used Files";
 constexpr int kFilePopup = 0;
 constexpr int kMsgCannotOpen = 7;
 
