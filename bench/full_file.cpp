@@ -41,6 +41,10 @@ std::string build() {
   prepareNewHeader(db, "Benchmark family", kPeople, kEvents);
   db.path = path;
   if (db.createDatabase(0) == 0 || !db.allocateTables(0) || db.buildTables() == 0) return path;
+  // A generation every 25 years: everyone is born to parents who are alive,
+  // married and a generation older, so the checks have little to report.
+  int born[kPeople + 1] = {};
+  for (int p = 1; p <= kPeople; ++p) born[p] = p < 3 ? 1600 : born[2 * ((p + 3) / 4) - 1] + 25;
   static const char* const kSurnames[] = {"Ashworth", "Blackwood", "Carrow",  "Dunmore",
                                           "Ellery",   "Fairbairn", "Gossage", "Hartwell"};
   for (int p = 1; p <= kPeople; ++p) {
@@ -50,8 +54,8 @@ std::string build() {
     r.sex = p % 2 == 1 ? 'M' : 'F';
     setField(r.surname, kSurnames[(p * 7) % 8]);
     setField(r.forenames, p % 2 == 1 ? "William Henry" : "Mary Elizabeth");
-    r.birthYear = static_cast<std::int16_t>(1600 + p / 3);
-    r.deathYear = static_cast<std::int16_t>(1660 + p / 3);
+    r.birthYear = static_cast<std::int16_t>(born[p]);
+    r.deathYear = static_cast<std::int16_t>(born[p] + 60);
     r.notes = -1;
     if (p % 3 == 0) {
       std::snprintf(db.NotesText.data(), db.NotesText.size(),
@@ -66,14 +70,13 @@ std::string build() {
   for (int p = 1; p <= kPeople; ++p) {
     const int couple = (p + 3) / 4;
     const bool child = p >= 3;
-    addEvent(db, kEventBirth, p, child ? 2 * couple - 1 : -1, child ? 2 * couple : -1,
-             1600 + p / 3);
-    addEvent(db, kEventDeath, p, -1, -1, 1660 + p / 3);
+    addEvent(db, kEventBirth, p, child ? 2 * couple - 1 : -1, child ? 2 * couple : -1, born[p]);
+    addEvent(db, kEventDeath, p, -1, -1, born[p] + 60);
   }
   for (int c = 1; c <= kPeople / 2; ++c)
-    addEvent(db, kEventMarriage, 2 * c - 1, 2 * c, -1, 1620 + c);
+    addEvent(db, kEventMarriage, 2 * c - 1, 2 * c, -1, born[2 * c - 1] + 22);
   for (int p = 1; db.usedEvents < kEvents; ++p)
-    addEvent(db, kEventBaptism, p, -1, -1, 1600 + p / 3);
+    addEvent(db, kEventBaptism, p, -1, -1, born[p]);
   db.closeDatabase();
   return path;
 }
