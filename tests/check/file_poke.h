@@ -33,14 +33,11 @@ inline std::int64_t eventField(const Family& f, int refno, std::size_t field) {
 }
 inline std::int64_t headerField(std::size_t field) { return static_cast<std::int64_t>(field); }
 
-// Closes the family's file, lets `damage` write into it, and opens it again
-// with the store's open sequence.
+// Damages the family's file between a close and a reopen (Family::damage) and
+// forgets the messages the reopening showed.
 template <typename Damage>
 void damageFile(Family& f, Damage damage) {
-  f.db.closeDatabase();
-  damage(f.path());
-  f.db.path = f.path();
-  ASSERT_EQ(f.db.openFile(0), 1);
+  f.damage(damage);
   f.host.clear();
 }
 

@@ -70,6 +70,9 @@ class Family {
   void reopen();
   // Damages the file on disk between a close and a reopen, as another
   // program (or a failing disk) would while the program is not running.
+  // `writeInto` receives the file's path; the typed form writes one value.
+  template <typename Damage>
+  void damage(Damage writeInto);
   template <typename T>
   void damage(std::int64_t offset, T value);
   std::string path() const { return path_; }
@@ -94,11 +97,16 @@ void poke(const std::string& path, std::int64_t offset, T value) {
 // Cuts or extends a file to `size` bytes.
 void resizeFile(const std::string& path, std::uintmax_t size);
 
+template <typename Damage>
+void Family::damage(Damage writeInto) {
+  db.closeDatabase();
+  writeInto(path_);
+  reopen();
+}
+
 template <typename T>
 void Family::damage(std::int64_t offset, T value) {
-  db.closeDatabase();
-  poke(path_, offset, value);
-  reopen();
+  damage([&](const std::string& path) { poke(path, offset, value); });
 }
 
 }  // namespace tav::test
