@@ -1,12 +1,13 @@
 // The import and export verbs of the built taviolin-tool, with the settings
 // file in a folder of the test's own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/profile.h"
 #include "support/family.h"
+#include "support/run_program.h"
 
 namespace tav::test {
 namespace {
@@ -18,54 +19,47 @@ struct ToolRun {
 
 class ToolGedcom : public ::testing::Test {
  protected:
-  ToolRun tool(const std::string& arguments) {
+  ToolRun tool(const std::vector<std::string>& arguments) {
     // Fontconfig keeps its configuration until the tool ends, which a
     // sanitizer build would call a leak.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 XDG_CONFIG_HOME='" +
-                                dir.file("config") + "' '" TAVIOLIN_TOOL "' " + arguments + " 2>&1";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    std::vector<std::string> all = {"ASAN_OPTIONS=detect_leaks=0",
+                                    "XDG_CONFIG_HOME=" + dir.file("config"), TAVIOLIN_TOOL};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const ProgramRun run = runProgram("/usr/bin/env", all);
+    return {run.status, run.out + run.err};
   }
-  std::string kvb() const { return "'" + dir.file("FAMILY.KVB") + "'"; }
-  std::string sample() const { return std::string("'") + TAV_SAMPLE_FAMILY + "'"; }
+  std::string kvb() const { return dir.file("FAMILY.KVB"); }
+  std::string sample() const { return TAV_SAMPLE_FAMILY; }
 
-  void SetUp() override { ASSERT_EQ(tool("new " + kvb() + " --title Tests").status, 0); }
+  void SetUp() override { ASSERT_EQ(tool({"new", kvb(), "--title", "Tests"}).status, 0); }
   TempDir dir;
 };
 
 TEST_F(ToolGedcom, ImportPrintsItsCountsAndAsksBeforeAddingToPeople) {
-  const ToolRun first = tool("import " + kvb() + " " + sample());
+  const ToolRun first = tool({"import", kvb(), sample()});
   EXPECT_EQ(first.status, 0) << first.output;
   EXPECT_EQ(first.output, "Individuals imported: 65\nFamilies imported: 22\n");
 
-  const ToolRun refused = tool("import " + kvb() + " " + sample());
+  const ToolRun refused = tool({"import", kvb(), sample()});
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.output.find("The current Taviolin file is not empty - answered Cancel"),
             std::string::npos)
       << refused.output;
 
-  const ToolRun again = tool("import " + kvb() + " " + sample() + " --yes");
+  const ToolRun again = tool({"import", kvb(), sample(), "--yes"});
   EXPECT_EQ(again.status, 0) << again.output;
   EXPECT_NE(again.output.find("Individuals imported: 65\n"), std::string::npos);
 
-  const ToolRun missing = tool("import " + kvb() + " '" + dir.file("none.ged") + "' --yes");
+  const ToolRun missing = tool({"import", kvb(), dir.file("none.ged"), "--yes"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.output.find("The specified file could not be opened"), std::string::npos);
 }
 
 TEST_F(ToolGedcom, ExportKeepsTheSubmitterInTheSettingsFile) {
-  ASSERT_EQ(tool("import " + kvb() + " " + sample()).status, 0);
-  const std::string out = "'" + dir.file("OUT.GED") + "'";
-  const ToolRun first = tool("export " + kvb() + " " + out +
-                             " --submitter 'Ann Smith' --phone 0113 --address '1 Lane, Town'"
-                             " --comments 'For the cousins'");
+  ASSERT_EQ(tool({"import", kvb(), sample()}).status, 0);
+  const std::string out = dir.file("OUT.GED");
+  const ToolRun first = tool({"export", kvb(), out, "--submitter", "Ann Smith", "--phone", "0113",
+                              "--address", "1 Lane, Town", "--comments", "For the cousins"});
   EXPECT_EQ(first.status, 0) << first.output;
   EXPECT_EQ(first.output, "Individuals extracted: 65\nFamilies extracted: 22\n");
   const Profile settings(dir.file("config") + "/Kovabin.ini");
@@ -73,7 +67,7 @@ TEST_F(ToolGedcom, ExportKeepsTheSubmitterInTheSettingsFile) {
   EXPECT_EQ(settings.get("GEDCOM Data", "Address1"), "1 Lane, Town");
 
   // Without the options the stored details are used; comments are not kept.
-  const ToolRun second = tool("export " + kvb() + " " + out + " --descendants 1");
+  const ToolRun second = tool({"export", kvb(), out, "--descendants", "1"});
   EXPECT_EQ(second.status, 0) << second.output;
   const std::string text = fileBytes(dir.file("OUT.GED"));
   EXPECT_NE(text.find("1 NAME Ann Smith\r\n1 PHON 0113\r\n1 ADDR 1 Lane, Town\r\n0 @I1@"),
@@ -81,13 +75,13 @@ TEST_F(ToolGedcom, ExportKeepsTheSubmitterInTheSettingsFile) {
 }
 
 TEST_F(ToolGedcom, ExportRefusesBadSelections) {
-  ASSERT_EQ(tool("import " + kvb() + " " + sample()).status, 0);
-  const std::string out = " '" + dir.file("OUT.GED") + "'";
-  const ToolRun nobody = tool("export " + kvb() + out + " --ancestors 300");
+  ASSERT_EQ(tool({"import", kvb(), sample()}).status, 0);
+  const std::string out = dir.file("OUT.GED");
+  const ToolRun nobody = tool({"export", kvb(), out, "--ancestors", "300"});
   EXPECT_EQ(nobody.status, 1);
   EXPECT_NE(nobody.output.find("The person does not exist"), std::string::npos);
-  EXPECT_EQ(tool("export " + kvb() + out + " --ancestors 1 --relations 2").status, 2);
-  EXPECT_EQ(tool("export " + kvb() + out + " --ancestors one").status, 2);
+  EXPECT_EQ(tool({"export", kvb(), out, "--ancestors", "1", "--relations", "2"}).status, 2);
+  EXPECT_EQ(tool({"export", kvb(), out, "--ancestors", "one"}).status, 2);
 }
 
 }  // namespace
