@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -122,6 +123,44 @@ struct Message {
   ScrollRequest scrollRequest() const { return static_cast<ScrollRequest>(code); }
 };
 
+// ---- The state a procedure works on
+//
+// The object a window or dialog procedure works on is given with the window
+// (createWindow's `state`, dialogBox, createDialog, setWindowState) and
+// reached again by its type: windowState<T>(window) is that object when it
+// is a T, null when none was given, it is of another type, or the handle is
+// stale. A window may also own its state, which then goes with the window
+// once it has been told kDestroy.
+class WindowState {
+ public:
+  WindowState() = default;
+  // `object` lives elsewhere, at least as long as the window.
+  template <typename T>
+  requires(!std::is_same_v<std::remove_const_t<T>, WindowState>) WindowState(T& object)
+      : object_(&object), type_(typeOf<T>()) {}
+  template <typename T>
+  static WindowState owned(std::unique_ptr<T> object) {
+    WindowState state(*object);
+    state.keeper_ = std::shared_ptr<T>(std::move(object));
+    return state;
+  }
+  template <typename T>
+  T* get() const {
+    return type_ == typeOf<T>() ? static_cast<T*>(object_) : nullptr;
+  }
+
+ private:
+  // One address per type, the same in every translation unit.
+  template <typename T>
+  static const void* typeOf() {
+    static const char tag = 0;
+    return &tag;
+  }
+  void* object_ = nullptr;
+  const void* type_ = nullptr;
+  std::shared_ptr<void> keeper_;
+};
+
 // A window's procedure: handles `message` and returns its result. What it
 // does not handle it passes to defaultWindowProc.
 using WindowProc = std::intptr_t (*)(WindowHandle window, const Message& message);
@@ -188,6 +227,7 @@ struct CreateParams {
   WindowHandle parent = 0;  // top-level: the owner, kept above it; child: the window it lives in
   int id = 0;               // child windows: the control number
   std::intptr_t param = 0;  // passed with kCreate
+  WindowState state = {};   // the procedure's state, there from kCreate on
 };
 
 // Creates a window of a registered class; it receives kCreate, then kSize.
@@ -242,9 +282,13 @@ void bringToTop(WindowHandle window);
 // The mouse goes to `window` until releaseCapture, wherever it is.
 void setCapture(WindowHandle window);
 void releaseCapture();
-// The program's own value stored with a window (0 until set).
-void setWindowData(WindowHandle window, std::intptr_t value);
-std::intptr_t windowData(WindowHandle window);
+// Replaces the state of a window or dialog (an owned one goes at once).
+void setWindowState(WindowHandle window, WindowState state);
+WindowState windowStateOf(WindowHandle window);
+template <typename T>
+T* windowState(WindowHandle window) {
+  return windowStateOf(window).get<T>();
+}
 
 // Calls the window's procedure now and returns its result (0 for a stale
 // handle).
@@ -310,6 +354,13 @@ int dialogBox(WindowHandle owner, std::string_view name, DialogProc procedure,
               std::intptr_t param = 0);
 int dialogBox(WindowHandle owner, const DialogTemplate& dialog, DialogProc procedure,
               std::intptr_t param = 0);
+// The same, the procedure reaching `state` through dialogState from
+// kInitDialog on.
+int dialogBox(WindowHandle owner, std::string_view name, DialogProc procedure, WindowState state);
+template <typename T>
+T* dialogState(WindowHandle dialog) {
+  return windowState<T>(dialog);
+}
 // Ends a modal dialog with `result` once its procedure returns, or destroys
 // a modeless one.
 void endDialog(WindowHandle dialog, int result);
@@ -317,6 +368,8 @@ void endDialog(WindowHandle dialog, int result);
 // template. It lives until destroyWindow or endDialog.
 WindowHandle createDialog(WindowHandle owner, std::string_view name, DialogProc procedure,
                           std::intptr_t param = 0);
+WindowHandle createDialog(WindowHandle owner, std::string_view name, DialogProc procedure,
+                          WindowState state);
 // The template name a dialog was made from; empty for other windows.
 std::string dialogName(WindowHandle dialog);
 

@@ -29,6 +29,30 @@ TEST_F(Dialogs, ModalDialogGetsItsParameterRunsTheScriptAndReturnsTheEndValue) {
   EXPECT_FALSE(isWindow(received().front().window)) << "the dialog is gone when dialogBox returns";
 }
 
+struct EndWith {
+  int result = 0;
+  bool initialised = false;
+};
+
+// Ends at once with the number its state holds, or -2 when it has none.
+std::intptr_t STATEDLGPROC(WindowHandle dialog, const Message& message) {
+  if (message.kind != MessageKind::kInitDialog) return 0;
+  EndWith* state = dialogState<EndWith>(dialog);
+  if (state != nullptr) state->initialised = true;
+  endDialog(dialog, state != nullptr ? state->result : -2);
+  return 1;
+}
+
+TEST_F(Dialogs, ProcedureReachesItsStateFromTheFirstMessage) {
+  EndWith end{.result = 9};
+  EXPECT_EQ(dialogBox(0, "NameDlgBox", STATEDLGPROC, end), 9);
+  EXPECT_EQ(dialogBox(0, "NameDlgBox", STATEDLGPROC), -2);
+  EXPECT_EQ(dialogBox(0, "NoSuchDlgBox", STATEDLGPROC, end), -1);
+  EndWith modeless;
+  createDialog(0, "OnlyDlgBox", STATEDLGPROC, modeless);
+  EXPECT_TRUE(modeless.initialised);
+}
+
 TEST_F(Dialogs, UnknownTemplateGivesMinusOneAndShowsNothing) {
   EXPECT_EQ(dialogBox(0, "NoSuchDlgBox", TESTDLGPROC), -1);
   EXPECT_EQ(createDialog(0, "NoSuchDlgBox", TESTDLGPROC), 0u);

@@ -212,8 +212,9 @@ TEST_F(Windows, PaintingGoesThroughTheProcedureAndDirectDrawingIsRecorded) {
 
 TEST_F(Windows, TimerTicksUntilKilledAndDataStaysWithTheWindow) {
   const WindowHandle w = makeRecorder();
-  setWindowData(w, 1234);
-  EXPECT_EQ(windowData(w), 1234);
+  int data = 1234;
+  setWindowState(w, data);
+  EXPECT_EQ(*windowState<int>(w), 1234);
   setTimer(w, 7, 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !messagesOf(w, K::kTimer).empty(); }, 5000));
   EXPECT_EQ(messagesOf(w, K::kTimer).front().id, 7);
@@ -222,6 +223,65 @@ TEST_F(Windows, TimerTicksUntilKilledAndDataStaysWithTheWindow) {
   received().clear();
   QTest::qWait(20);
   EXPECT_TRUE(messagesOf(w, K::kTimer).empty());
+}
+
+// The state of the "Keeper" class's windows.
+struct Kept {
+  int value = 0;
+  bool* gone = nullptr;  // set when the object is destroyed
+  ~Kept() {
+    if (gone != nullptr) *gone = true;
+  }
+};
+std::vector<int> keeperSaw;  // the value found at kCreate and kDestroy, -1 for none
+
+std::intptr_t KEEPERWNDPROC(WindowHandle window, const Message& message) {
+  const Kept* kept = windowState<Kept>(window);
+  if (message.kind == K::kCreate || message.kind == K::kDestroy)
+    keeperSaw.push_back(kept != nullptr ? kept->value : -1);
+  return defaultWindowProc(window, message);
+}
+
+TEST_F(Windows, ProcedureReachesTheStateGivenWithTheWindowByItsType) {
+  registerClass({.name = "Keeper", .procedure = KEEPERWNDPROC});
+  keeperSaw.clear();
+  Kept lent{.value = 5};
+  const WindowHandle w = createWindow({.className = "Keeper", .state = lent});
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(keeperSaw, std::vector<int>{5}) << "there at kCreate";
+  EXPECT_EQ(windowState<Kept>(w), &lent);
+  EXPECT_EQ(windowState<int>(w), nullptr) << "another type finds nothing";
+  EXPECT_EQ(windowState<Kept>(makeRecorder()), nullptr) << "a window given none has none";
+  destroyWindow(w);
+  EXPECT_EQ(keeperSaw, (std::vector<int>{5, 5})) << "and still at kDestroy";
+  EXPECT_EQ(windowState<Kept>(w), nullptr) << "a stale handle has none";
+
+  // An owned state lives as long as its window, and no longer.
+  bool gone = false;
+  auto owned = std::make_unique<Kept>();
+  owned->value = 7;
+  owned->gone = &gone;
+  keeperSaw.clear();
+  const WindowHandle o =
+      createWindow({.className = "Keeper", .state = WindowState::owned(std::move(owned))});
+  ASSERT_NE(o, 0u);
+  EXPECT_EQ(windowState<Kept>(o)->value, 7);
+  EXPECT_FALSE(gone);
+  destroyWindow(o);
+  EXPECT_EQ(keeperSaw, (std::vector<int>{7, 7}));
+  EXPECT_TRUE(gone);
+
+  // Replacing an owned state lets the old one go at once.
+  gone = false;
+  const WindowHandle r = createWindow({.className = "Keeper"});
+  owned = std::make_unique<Kept>();
+  owned->gone = &gone;
+  setWindowState(r, WindowState::owned(std::move(owned)));
+  EXPECT_FALSE(gone);
+  setWindowState(r, lent);
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(windowState<Kept>(r), &lent);
+  destroyWindow(r);
 }
 
 TEST_F(Windows, DrawingStraightOnTheWindowShowsAtOnceAndLastsUntilTheNextRepaint) {

@@ -240,18 +240,16 @@ void initialise(WindowHandle h, std::intptr_t param) {
   }
 }
 
-}  // namespace
-}  // namespace qt
-
-int dialogBox(WindowHandle owner, const DialogTemplate& dialog, DialogProc procedure,
-              std::intptr_t param) {
-  const WindowHandle h = qt::makeDialog(owner, dialog, procedure, true);
-  const std::shared_ptr<qt::DialogOutcome> outcome = qt::record(h)->dialog->outcome;
-  qt::initialise(h, param);
-  if (qt::UiHooks* hooks = qt::uiHooks(); hooks != nullptr && hooks->dialogShown &&
-                                          qt::record(h) != nullptr && !outcome->ended)
+int runModal(WindowHandle owner, const DialogTemplate& dialog, DialogProc procedure,
+             std::intptr_t param, WindowState state) {
+  const WindowHandle h = makeDialog(owner, dialog, procedure, true);
+  const std::shared_ptr<DialogOutcome> outcome = record(h)->dialog->outcome;
+  record(h)->state = std::move(state);
+  initialise(h, param);
+  if (UiHooks* hooks = uiHooks();
+      hooks != nullptr && hooks->dialogShown && record(h) != nullptr && !outcome->ended)
     hooks->dialogShown(h, true);
-  if (qt::WindowRecord* r = qt::record(h); r != nullptr && !outcome->ended) {
+  if (WindowRecord* r = record(h); r != nullptr && !outcome->ended) {
     r->dialog->inLoop = true;
     static_cast<QDialog*>(r->widget)->exec();
   }
@@ -259,10 +257,35 @@ int dialogBox(WindowHandle owner, const DialogTemplate& dialog, DialogProc proce
   return outcome->result;
 }
 
+WindowHandle showModeless(WindowHandle owner, std::string_view name, DialogProc procedure,
+                          std::intptr_t param, WindowState state) {
+  const DialogTemplate* t = findDialog(name);
+  if (t == nullptr) return 0;
+  const WindowHandle h = makeDialog(owner, *t, procedure, false);
+  record(h)->state = std::move(state);
+  initialise(h, param);
+  if (UiHooks* hooks = uiHooks(); hooks != nullptr && hooks->dialogShown && record(h))
+    hooks->dialogShown(h, false);
+  return record(h) != nullptr ? h : 0;
+}
+
+}  // namespace
+}  // namespace qt
+
+int dialogBox(WindowHandle owner, const DialogTemplate& dialog, DialogProc procedure,
+              std::intptr_t param) {
+  return qt::runModal(owner, dialog, procedure, param, {});
+}
+
 int dialogBox(WindowHandle owner, std::string_view name, DialogProc procedure,
               std::intptr_t param) {
   const DialogTemplate* t = findDialog(name);
-  return t != nullptr ? dialogBox(owner, *t, procedure, param) : -1;
+  return t != nullptr ? qt::runModal(owner, *t, procedure, param, {}) : -1;
+}
+
+int dialogBox(WindowHandle owner, std::string_view name, DialogProc procedure, WindowState state) {
+  const DialogTemplate* t = findDialog(name);
+  return t != nullptr ? qt::runModal(owner, *t, procedure, 0, std::move(state)) : -1;
 }
 
 void endDialog(WindowHandle dialog, int result) {
@@ -280,13 +303,12 @@ void endDialog(WindowHandle dialog, int result) {
 
 WindowHandle createDialog(WindowHandle owner, std::string_view name, DialogProc procedure,
                           std::intptr_t param) {
-  const DialogTemplate* t = findDialog(name);
-  if (t == nullptr) return 0;
-  const WindowHandle h = qt::makeDialog(owner, *t, procedure, false);
-  qt::initialise(h, param);
-  if (qt::UiHooks* hooks = qt::uiHooks(); hooks != nullptr && hooks->dialogShown && qt::record(h))
-    hooks->dialogShown(h, false);
-  return qt::record(h) != nullptr ? h : 0;
+  return qt::showModeless(owner, name, procedure, param, {});
+}
+
+WindowHandle createDialog(WindowHandle owner, std::string_view name, DialogProc procedure,
+                          WindowState state) {
+  return qt::showModeless(owner, name, procedure, 0, std::move(state));
 }
 
 std::string dialogName(WindowHandle dialog) {

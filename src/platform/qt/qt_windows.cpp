@@ -328,6 +328,7 @@ WindowHandle createWindow(const CreateParams& p) {
   r->windowClass = c;
   r->owner = p.parent;
   r->controlId = child ? p.id : 0;
+  r->state = p.state;
   WindowRecord* raw = r.get();
   const WindowHandle h = qt::addRecord(std::move(r));
 
@@ -564,13 +565,13 @@ void releaseCapture() {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
-void setWindowData(WindowHandle window, std::intptr_t value) {
-  if (WindowRecord* r = record(window)) r->data = value;
+void setWindowState(WindowHandle window, WindowState state) {
+  if (WindowRecord* r = record(window)) r->state = std::move(state);
 }
 
-std::intptr_t windowData(WindowHandle window) {
+WindowState windowStateOf(WindowHandle window) {
   WindowRecord* r = record(window);
-  return r != nullptr ? r->data : 0;
+  return r != nullptr ? r->state : WindowState{};
 }
 
 std::intptr_t send(WindowHandle window, const Message& message) {

@@ -66,7 +66,7 @@ struct WindowRecord {
   ClientArea* client = nullptr;    // windows of registered classes
   const ClassEntry* windowClass = nullptr;
   WindowHandle owner = 0;
-  std::intptr_t data = 0;
+  WindowState state;                         // the procedure's
   QScrollBar* bars[2] = {nullptr, nullptr};  // vertical, horizontal
   int scrollPos[2] = {0, 0};
   ScrollRange scrollRanges[2];
