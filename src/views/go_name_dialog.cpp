@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 #include "resources/dialogue.h"
+#include "ui/dialog_buttons.h"
 #include "views/person_list.h"
 
 namespace tav {
@@ -14,10 +15,9 @@ struct GoName {
   Host& host;
 };
 
-GoName& state(WindowHandle dialog) { return *reinterpret_cast<GoName*>(windowData(dialog)); }
+GoName& state(WindowHandle dialog) { return *dialogState<GoName>(dialog); }
 
-void initialise(WindowHandle dialog, std::intptr_t param) {
-  setWindowData(dialog, param);
+void fill(WindowHandle dialog) {
   setEditLimit(dialog, GONAME_NAME, kNameLimit);
   setItemText(dialog, GONAME_NAME, state(dialog).list.goToNameStartText());
 }
@@ -34,22 +34,14 @@ void pressOk(WindowHandle dialog) {
 }  // namespace
 
 std::intptr_t GONAMEDLGPROC(WindowHandle dialog, const Message& message) {
-  switch (message.kind) {
-    case MessageKind::kInitDialog: initialise(dialog, message.param); return 1;
-    case MessageKind::kCommand:
-      switch (message.id) {
-        case GONAME_OK: pressOk(dialog); return 1;
-        case GONAME_CANCEL: endDialog(dialog, 0); return 1;
-        default: return 0;
-      }
-    default: return 0;
-  }
+  return dialogButtonMessage(
+      dialog, message,
+      {.fill = fill, .okId = GONAME_OK, .pressOk = pressOk, .cancelId = GONAME_CANCEL});
 }
 
 int goNameDialog(WindowHandle owner, PersonList& list, Host& host) {
-  GoName s{list, host};
-  const int result =
-      dialogBox(owner, "GoNameDlgBox", GONAMEDLGPROC, reinterpret_cast<std::intptr_t>(&s));
+  GoName state{list, host};
+  const int result = dialogBox(owner, "GoNameDlgBox", GONAMEDLGPROC, state);
   return result > 0 ? result : 0;
 }
 

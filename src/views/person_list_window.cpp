@@ -8,6 +8,7 @@
 #include "resources/dialogue.h"
 #include "shell/font_maker.h"
 #include "store/database.h"
+#include "ui/about_dialog.h"
 #include "views/go_name_dialog.h"
 #include "views/go_refno_dialog.h"
 #include "views/list_commands.h"
@@ -22,7 +23,7 @@ constexpr int kMsgCreateFailed = 15;
 // Commands of "PersonMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
-    CMD_PRINT,           CMD_FIND,  CMD_ABOUT,         CMD_EVENT_LIST, CMD_ANCESTOR_CHART,
+    CMD_PRINT, CMD_FIND, CMD_EVENT_LIST, CMD_ANCESTOR_CHART,
     CMD_DESCENDANT_CHART, CMD_INDEX, CMD_RELATIVE_LIST,
 };
 
@@ -166,6 +167,7 @@ void sharedCommand(WindowHandle window, const ListCommandAction& action) {
   }
   if (action.forwardToMain != 0) post(theList.mainWindow, Message::command(action.forwardToMain));
   if (!action.helpTopic.empty()) openHelp(theList.mainWindow, action.helpTopic);
+  if (action.about) aboutDialog(window);
   if (action.showMain) {
     showWindow(theList.mainWindow, ShowMode::kRestore);
     setFocus(theList.mainWindow);

@@ -4,7 +4,7 @@
 
 #include "resources/dialogue.h"
 #include "resources/version.h"
-#include "shell/ui/about_dialog.h"
+#include "ui/about_dialog.h"
 #include "shell/ui/details_dialog.h"
 #include "shell/ui/font_command.h"
 #include "shell/ui/line_width_dialog.h"

@@ -52,7 +52,7 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_GOTO_REFNO, true},      {CMD_GOTO_NAME, true},       {CMD_GOTO_NAME_AGAIN, true},
       {CMD_CLOSE, true},           {CMD_EXIT, true},            {CMD_MAIN_WINDOW, true},
       {CMD_HELP_USING, true},      {CMD_HELP_INTRODUCTION, true}, {CMD_PRINT, false},
-      {CMD_FIND, false},           {CMD_ABOUT, false},          {CMD_EVENT_LIST, false},
+      {CMD_FIND, false},           {CMD_ABOUT, true},          {CMD_EVENT_LIST, false},
       {CMD_ANCESTOR_CHART, false}, {CMD_DESCENDANT_CHART, false}, {CMD_INDEX, false},
       {CMD_RELATIVE_LIST, false},
   };
@@ -274,6 +274,19 @@ TEST_F(PersonListWindowTest, ClosePersonListDestroysTheOpenList) {
   EXPECT_EQ(personListWindow(), 0u);
   closePersonList();  // nothing open: nothing happens
   EXPECT_NE(open(), 0u) << "the list opens again afterwards";
+}
+
+TEST_F(PersonListWindowTest, AboutShowsTheAboutBoxAndTheListStays) {
+  const WindowHandle w = open();
+  std::string title;
+  ui.expectDialog("AboutDlgBox", [&](DialogDriver& d) {
+    title = d.text(ABOUT_TITLE);
+    d.press(ABOUT_OK);
+  });
+  ui.command(w, CMD_ABOUT);
+  EXPECT_EQ(title, "Taviolin 2.2");
+  EXPECT_TRUE(isWindow(w));
+  EXPECT_TRUE(mainCommands().empty()) << "the list shows it itself";
 }
 
 TEST_F(PersonListWindowTest, F1OpensTheUsingTopic) {

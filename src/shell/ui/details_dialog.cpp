@@ -1,7 +1,7 @@
 #include "shell/ui/details_dialog.h"
 
 #include "platform/window.h"
-#include "shell/ui/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 #include "resources/dialogue.h"
 #include "shell/details.h"
 
@@ -12,10 +12,10 @@ struct DetailsDialog {
   Host& host;
   Database& db;
 };
-DetailsDialog* active = nullptr;
+DetailsDialog& state(WindowHandle dialog) { return *dialogState<DetailsDialog>(dialog); }
 
 void fill(WindowHandle dialog) {
-  const DetailsFields f = openDetails(active->db);
+  const DetailsFields f = openDetails(state(dialog).db);
   setItemText(dialog, DETAILS_FILE, f.file);
   setItemText(dialog, DETAILS_TITLE, f.title);
   setItemText(dialog, DETAILS_CREATED, f.created);
@@ -27,7 +27,8 @@ void fill(WindowHandle dialog) {
 }
 
 void pressOk(WindowHandle dialog) {
-  if (pressDetailsOk(active->host, dialog, active->db, itemText(dialog, DETAILS_TITLE)))
+  DetailsDialog& s = state(dialog);
+  if (pressDetailsOk(s.host, dialog, s.db, itemText(dialog, DETAILS_TITLE)))
     endDialog(dialog, 1);
 }
 
@@ -39,9 +40,7 @@ std::intptr_t DETAILSDLGPROC(WindowHandle dialog, const Message& message) {
 
 void detailsDialog(WindowHandle owner, Host& host, Database& db) {
   DetailsDialog state{host, db};
-  active = &state;
-  dialogBox(owner, "DetailsDlgBox", DETAILSDLGPROC);
-  active = nullptr;
+  dialogBox(owner, "DetailsDlgBox", DETAILSDLGPROC, state);
 }
 
 }  // namespace tav

@@ -1,7 +1,7 @@
 #include "shell/ui/line_width_dialog.h"
 
 #include "platform/window.h"
-#include "shell/ui/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 #include "resources/dialogue.h"
 #include "shell/line_width.h"
 
@@ -9,7 +9,8 @@ namespace tav {
 namespace {
 
 constexpr int kWidths = 4;
-Database* activeDb = nullptr;
+
+Database& database(WindowHandle dialog) { return *dialogState<Database>(dialog); }
 
 // Each sample control gets a solid black line of its width across its middle.
 void paintSamples(WindowHandle dialog, DC& dc) {
@@ -31,11 +32,11 @@ int checkedWidth(WindowHandle dialog) {
 
 void fill(WindowHandle dialog) {
   checkRadioButton(dialog, LINEWIDTH_1, LINEWIDTH_4,
-                   kFirstLineWidthButton + lineWidthAtOpen(*activeDb) - 1);
+                   kFirstLineWidthButton + lineWidthAtOpen(database(dialog)) - 1);
 }
 
 void pressOk(WindowHandle dialog) {
-  storeLineWidth(*activeDb, checkedWidth(dialog));
+  storeLineWidth(database(dialog), checkedWidth(dialog));
   endDialog(dialog, 1);
 }
 
@@ -59,10 +60,7 @@ std::intptr_t LINEWIDTHDLGPROC(WindowHandle dialog, const Message& message) {
 }  // namespace
 
 bool lineWidthDialog(WindowHandle owner, Database& db) {
-  activeDb = &db;
-  const int result = dialogBox(owner, "LineWidthDlgBox", LINEWIDTHDLGPROC);
-  activeDb = nullptr;
-  return result == 1;
+  return dialogBox(owner, "LineWidthDlgBox", LINEWIDTHDLGPROC, db) == 1;
 }
 
 }  // namespace tav

@@ -15,7 +15,7 @@
 #include "shell/help_bar.h"
 #include "shell/options.h"
 #include "shell/recent_files.h"
-#include "shell/ui/about_dialog.h"
+#include "ui/about_dialog.h"
 #include "shell/ui/details_dialog.h"
 #include "shell/ui/font_command.h"
 #include "shell/ui/line_width_dialog.h"

@@ -2,10 +2,10 @@
 
 #include "platform/session.h"
 #include "platform/window.h"
-#include "shell/ui/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 #include "resources/dialogue.h"
 #include "resources/help_index.h"
-#include "shell/ui/about_dialog.h"
+#include "ui/about_dialog.h"
 
 namespace tav {
 namespace {

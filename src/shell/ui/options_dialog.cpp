@@ -1,7 +1,7 @@
 #include "shell/ui/options_dialog.h"
 
 #include "platform/window.h"
-#include "shell/ui/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 #include "resources/dialogue.h"
 #include "shell/options.h"
 
@@ -15,10 +15,10 @@ struct OptionsDialog {
   const std::filesystem::path& startDirectory;
   SettingsStore& settings;
 };
-OptionsDialog* active = nullptr;
+OptionsDialog& state(WindowHandle dialog) { return *dialogState<OptionsDialog>(dialog); }
 
 void fill(WindowHandle dialog) {
-  const OptionsFields f = optionsFieldsFor(active->db, active->directory);
+  const OptionsFields f = optionsFieldsFor(state(dialog).db, state(dialog).directory);
   checkRadioButton(dialog, OPT_SHORT_DATES, OPT_LONG_DATES,
                    f.numericDates ? OPT_SHORT_DATES : OPT_LONG_DATES);
   checkRadioButton(dialog, OPT_DAY_FIRST, OPT_MONTH_FIRST,
@@ -57,11 +57,12 @@ int controlOf(OptionsField field) {
 }
 
 void pressOk(WindowHandle dialog) {
+  OptionsDialog& s = state(dialog);
   OptionsFields f = typedFields(dialog);
-  const OptionsOutcome outcome = pressOptionsOk(active->host, dialog, active->db, f,
-                                                active->startDirectory, active->settings);
+  const OptionsOutcome outcome =
+      pressOptionsOk(s.host, dialog, s.db, f, s.startDirectory, s.settings);
   if (outcome.stored) {
-    active->directory = outcome.directory;
+    s.directory = outcome.directory;
     endDialog(dialog, 1);
     return;
   }
@@ -81,10 +82,7 @@ std::intptr_t OPTIONSDLGPROC(WindowHandle dialog, const Message& message) {
 bool optionsDialog(WindowHandle owner, Host& host, Database& db, std::string& directory,
                    const std::filesystem::path& startDirectory, SettingsStore& settings) {
   OptionsDialog state{host, db, directory, startDirectory, settings};
-  active = &state;
-  const int result = dialogBox(owner, "OptionsDlgBox", OPTIONSDLGPROC);
-  active = nullptr;
-  return result == 1;
+  return dialogBox(owner, "OptionsDlgBox", OPTIONSDLGPROC, state) == 1;
 }
 
 }  // namespace tav

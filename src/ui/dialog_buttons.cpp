@@ -1,4 +1,4 @@
-#include "shell/ui/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 namespace tav {
 

@@ -1,7 +1,7 @@
-#include "shell/ui/about_dialog.h"
+#include "ui/about_dialog.h"
 
 #include "platform/window.h"
-#include "shell/ui/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 #include "resources/dialogue.h"
 #include "resources/version.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the shell's dialog procedures share: filling the controls at
+// What dialog procedures share: filling the controls at
 // kInitDialog, and the "O&K" and "&Cancel" buttons.
 #include <cstdint>
 
