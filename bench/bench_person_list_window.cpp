@@ -5,16 +5,27 @@
 
 #include <QImage>
 
+#include "check/error_list.h"
 #include "full_file.h"
+#include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
 #include "resources/resource_set.h"
+#include "shell/settings_store.h"
 #include "store/database.h"
+#include "ui/session.h"
 #include "views/person_list.h"
 #include "views/person_list_window.h"
 
 namespace tav {
 namespace {
+
+// The person list reads no settings.
+class NoSettings : public SettingsStore {
+ public:
+  std::string get(const std::string&, const std::string&) override { return {}; }
+  void set(const std::string&, const std::string&, const std::string&) override {}
+};
 
 std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
   return defaultWindowProc(window, message);
@@ -33,7 +44,10 @@ void BM_PaintPersonListWindow(benchmark::State& state) {
   registerPersonListClass();
   const WindowHandle main = createWindow({.className = "Kovabin"});
   PersonNavigation nav;
-  const WindowHandle w = openPersonList(db, host, nav, main);
+  NoSettings settings;
+  ErrorList errors;
+  Session session{host, hostFileSystem(), settings, db, nav, errors, main};
+  const WindowHandle w = openPersonList(session);
   // A window as tall as a large screen, in the middle of the file.
   moveWindow(w, 0, 0, 640, 1100);
   pumpMessages();

@@ -1,6 +1,7 @@
 #include "views/person_list_window.h"
 
 #include <climits>
+#include <memory>
 #include <optional>
 
 #include "platform/session.h"
@@ -9,6 +10,7 @@
 #include "shell/font_maker.h"
 #include "store/database.h"
 #include "ui/about_dialog.h"
+#include "ui/session.h"
 #include "views/go_name_dialog.h"
 #include "views/go_refno_dialog.h"
 #include "views/list_commands.h"
@@ -27,17 +29,12 @@ constexpr int kNotYetAvailable[] = {
     CMD_DESCENDANT_CHART, CMD_INDEX, CMD_RELATIVE_LIST,
 };
 
-// The one person list of the program, while it is open.
+// The state of the person list, owned by its window.
 struct PersonListWindow {
-  Database* db = nullptr;
-  Host* host = nullptr;
-  PersonNavigation* nav = nullptr;
-  WindowHandle mainWindow = 0;
-  WindowHandle window = 0;
+  Session& session;
   FontDescription font;
-  std::optional<PersonList> list;
+  std::optional<PersonList> list;  // from kCreate on
 };
-PersonListWindow theList;
 
 Color colourOf(SystemColour colour) {
   switch (colour) {
@@ -87,30 +84,29 @@ void drawHintBar(DC& dc, const HintBarPaint& bar) {
 
 // Only openPersonList creates the list: a window of the class made in any
 // other way (the gallery's) has no file to show and is refused.
-bool create(WindowHandle window, std::intptr_t param) {
-  if (param != reinterpret_cast<std::intptr_t>(&theList) || theList.db == nullptr) return false;
+bool create(WindowHandle window) {
+  PersonListWindow* s = windowState<PersonListWindow>(window);
+  if (s == nullptr) return false;
   auto dc = windowDC(window);
   if (dc == nullptr) return false;
-  theList.window = window;
-  theList.font =
-      makeFontDescription(theList.db->header.fonts, 'S', dc->pixelsPerInchY(), kZoomUnity);
-  dc->selectFont(theList.font);
+  Database& db = s->session.db;
+  s->font = makeFontDescription(db.header.fonts, 'S', dc->pixelsPerInchY(), kZoomUnity);
+  dc->selectFont(s->font);
   const TextMetrics metrics = dc->textMetrics();
-  theList.list.emplace(*theList.db, *theList.nav, metrics.averageCharWidth,
-                       metrics.lineHeight());
-  setCaption(window, theList.list->caption());
-  const ScrollBarState bar = theList.list->model().scrollBar();
+  s->list.emplace(db, s->session.nav, metrics.averageCharWidth, metrics.lineHeight());
+  setCaption(window, s->list->caption());
+  const ScrollBarState bar = s->list->model().scrollBar();
   setScrollRange(window, ScrollBar::kVertical, bar.minimum, bar.maximum);
   setScrollPosition(window, ScrollBar::kVertical, bar.position);
   for (int command : kNotYetAvailable) enableMenuItem(window, command, false);
   return true;
 }
 
-void paint(WindowHandle window, DC& dc) {
-  PersonList& list = *theList.list;
+void paint(PersonListWindow& s, WindowHandle window, DC& dc) {
+  PersonList& list = *s.list;
   const Size client = clientSize(window);
   list.resize(client.cx, client.cy);
-  dc.selectFont(theList.font);
+  dc.selectFont(s.font);
   const ListPaint p = list.paint(dc.textExtent(PersonList::hintText()).cy);
   setScrollRange(window, ScrollBar::kVertical, p.scrollBar.minimum, p.scrollBar.maximum);
   setScrollPosition(window, ScrollBar::kVertical, p.scrollBar.position);
@@ -119,14 +115,14 @@ void paint(WindowHandle window, DC& dc) {
 }
 
 // A click redraws the two lines it changed straight away, without a repaint.
-void click(WindowHandle window, int y) {
-  const std::vector<PaintLine> lines = theList.list->click(y);
+void click(PersonListWindow& s, WindowHandle window, int y) {
+  const std::vector<PaintLine> lines = s.list->click(y);
   if (lines.empty()) return;
   auto dc = windowDC(window);
   if (dc == nullptr) return;
-  dc->selectFont(theList.font);
+  dc->selectFont(s.font);
   const int width = clientSize(window).cx;
-  for (const PaintLine& line : lines) drawLine(*dc, line, width, theList.list->model().lineHeight());
+  for (const PaintLine& line : lines) drawLine(*dc, line, width, s.list->model().lineHeight());
 }
 
 ListKey listKeyOf(int virtualKey) {
@@ -143,49 +139,53 @@ ListKey listKeyOf(int virtualKey) {
   }
 }
 
-void keyDown(WindowHandle window, int virtualKey) {
+void keyDown(PersonListWindow& s, WindowHandle window, int virtualKey) {
   int command = 0;
-  if (theList.list->key(listKeyOf(virtualKey), command)) invalidate(window);
+  if (s.list->key(listKeyOf(virtualKey), command)) invalidate(window);
   if (command != 0) send(window, Message::command(command));
 }
 
-void goTo(WindowHandle window, int refno) {
+void goTo(PersonListWindow& s, WindowHandle window, int refno) {
   if (refno < 1) return;
-  theList.list->goTo(refno);
+  s.list->goTo(refno);
   invalidate(window);
 }
 
 // Closing by the user: the main window and its last pop-up come to the top.
-void closeByUser(WindowHandle window) {
+// The state goes with the window, so the main window is taken first.
+void closeByUser(const Session& session, WindowHandle window) {
+  const WindowHandle mainWindow = session.mainWindow;
   destroyWindow(window);
-  bringToTop(theList.mainWindow);
+  bringToTop(mainWindow);
 }
 
-void sharedCommand(WindowHandle window, const ListCommandAction& action) {
-  if (action.askExit && confirmExit(*theList.host, window)) {
-    post(theList.mainWindow, Message::command(CMD_EXIT));
+void sharedCommand(const Session& session, WindowHandle window, const ListCommandAction& action) {
+  const WindowHandle mainWindow = session.mainWindow;
+  if (action.askExit && confirmExit(session.host, window)) {
+    post(mainWindow, Message::command(CMD_EXIT));
   }
-  if (action.forwardToMain != 0) post(theList.mainWindow, Message::command(action.forwardToMain));
-  if (!action.helpTopic.empty()) openHelp(theList.mainWindow, action.helpTopic);
+  if (action.forwardToMain != 0) post(mainWindow, Message::command(action.forwardToMain));
+  if (!action.helpTopic.empty()) openHelp(mainWindow, action.helpTopic);
   if (action.about) aboutDialog(window);
   if (action.showMain) {
-    showWindow(theList.mainWindow, ShowMode::kRestore);
-    setFocus(theList.mainWindow);
+    showWindow(mainWindow, ShowMode::kRestore);
+    setFocus(mainWindow);
   }
-  if (action.closeSelf) closeByUser(window);
+  if (action.closeSelf) closeByUser(session, window);
 }
 
-void command(WindowHandle window, int id) {
+void command(PersonListWindow& s, WindowHandle window, int id) {
   const ListCommandAction shared = sharedListCommand(ListWindow::kPersonList, id);
   if (shared.handled) {
-    sharedCommand(window, shared);
+    sharedCommand(s.session, window, shared);
     return;
   }
-  PersonList& list = *theList.list;
+  PersonList& list = *s.list;
+  Host& host = s.session.host;
   switch (id) {
-    case CMD_GOTO_REFNO: goTo(window, goRefnoDialog(window, theList.db->maxPeople)); break;
-    case CMD_GOTO_NAME: goTo(window, goNameDialog(window, list, *theList.host)); break;
-    case CMD_GOTO_NAME_AGAIN: goTo(window, list.searchAgain(*theList.host, window)); break;
+    case CMD_GOTO_REFNO: goTo(s, window, goRefnoDialog(window, s.session.db.maxPeople)); break;
+    case CMD_GOTO_NAME: goTo(s, window, goNameDialog(window, list, host)); break;
+    case CMD_GOTO_NAME_AGAIN: goTo(s, window, list.searchAgain(host, window)); break;
     default: break;
   }
 }
@@ -193,26 +193,23 @@ void command(WindowHandle window, int id) {
 }  // namespace
 
 std::intptr_t PERSONWNDPROC(WindowHandle window, const Message& message) {
-  if (message.kind == MessageKind::kCreate) return create(window, message.param) ? 0 : -1;
+  if (message.kind == MessageKind::kCreate) return create(window) ? 0 : -1;
   // A window whose creation was refused may still hear of its destruction.
-  if (!theList.list || window != theList.window) return defaultWindowProc(window, message);
+  PersonListWindow* s = windowState<PersonListWindow>(window);
+  if (s == nullptr || !s->list) return defaultWindowProc(window, message);
   switch (message.kind) {
-    case MessageKind::kPaint: paint(window, *message.dc); return 0;
-    case MessageKind::kSize: theList.list->resize(message.size.cx, message.size.cy); return 0;
+    case MessageKind::kPaint: paint(*s, window, *message.dc); return 0;
+    case MessageKind::kSize: s->list->resize(message.size.cx, message.size.cy); return 0;
     case MessageKind::kVScroll:
-      if (theList.list->scroll(message.scrollRequest(), message.position)) invalidate(window);
+      if (s->list->scroll(message.scrollRequest(), message.position)) invalidate(window);
       return 0;
-    case MessageKind::kKeyDown: keyDown(window, message.id); return 0;
-    case MessageKind::kButtonDown: click(window, message.point.y); return 0;
+    case MessageKind::kKeyDown: keyDown(*s, window, message.id); return 0;
+    case MessageKind::kButtonDown: click(*s, window, message.point.y); return 0;
     // The press before it has highlighted the person already; the person
     // dialog it then opens comes with its own part of the program.
-    case MessageKind::kDoubleClick: theList.list->doubleClick(message.point.y); return 0;
-    case MessageKind::kCommand: command(window, message.id); return 0;
-    case MessageKind::kClose: closeByUser(window); return 0;
-    case MessageKind::kDestroy:
-      theList.list.reset();
-      theList.window = 0;
-      return 0;
+    case MessageKind::kDoubleClick: s->list->doubleClick(message.point.y); return 0;
+    case MessageKind::kCommand: command(*s, window, message.id); return 0;
+    case MessageKind::kClose: closeByUser(s->session, window); return 0;
     default: return defaultWindowProc(window, message);
   }
 }
@@ -221,17 +218,14 @@ void registerPersonListClass() {
   registerClass({.name = kClassName, .procedure = PERSONWNDPROC, .menu = "PersonMenu"});
 }
 
-WindowHandle openPersonList(Database& db, Host& host, PersonNavigation& nav,
-                            WindowHandle mainWindow) {
-  if (isWindow(theList.window)) {
-    bringToTop(theList.window);
-    setFocus(theList.window);
-    return theList.window;
+WindowHandle openPersonList(Session& session) {
+  if (const WindowHandle open = personListWindow()) {
+    bringToTop(open);
+    setFocus(open);
+    return open;
   }
-  theList.db = &db;
-  theList.host = &host;
-  theList.nav = &nav;
-  theList.mainWindow = mainWindow;
+  const Database& db = session.db;
+  const WindowHandle mainWindow = session.mainWindow;
   // Seventy characters wide, at most. The desktop's own font is far narrower
   // than the screen font the list draws in, so the characters counted are
   // the screen font's: whole lines and the hint then fit, as intended.
@@ -242,22 +236,25 @@ WindowHandle openPersonList(Database& db, Host& host, PersonNavigation& nav,
   }
   const Rect screen = screenWorkArea();
   const ListRect at = personListPlacement(screen.width(), screen.height(), mainCharWidth);
-  const WindowHandle window = createWindow({.className = kClassName,
-                                            .style = kOverlapped | kVScrollBar | kVisible,
-                                            .x = screen.left + at.x,
-                                            .y = screen.top + at.y,
-                                            .cx = at.width,
-                                            .cy = at.height,
-                                            .parent = mainWindow,
-                                            .param = reinterpret_cast<std::intptr_t>(&theList)});
-  if (window == 0) showMessage(host, mainWindow, kMsgCreateFailed);
+  const WindowHandle window =
+      createWindow({.className = kClassName,
+                    .style = kOverlapped | kVScrollBar | kVisible,
+                    .x = screen.left + at.x,
+                    .y = screen.top + at.y,
+                    .cx = at.width,
+                    .cy = at.height,
+                    .parent = mainWindow,
+                    .state = WindowState::owned(std::make_unique<PersonListWindow>(session))});
+  if (window == 0) showMessage(session.host, mainWindow, kMsgCreateFailed);
   return window;
 }
 
-WindowHandle personListWindow() { return isWindow(theList.window) ? theList.window : 0; }
+WindowHandle personListWindow() {
+  return findWindow(kClassName);
+}
 
 void closePersonList() {
-  if (isWindow(theList.window)) destroyWindow(theList.window);
+  if (const WindowHandle open = personListWindow()) destroyWindow(open);
 }
 
 }  // namespace tav

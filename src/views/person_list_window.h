@@ -6,17 +6,15 @@
 
 namespace tav {
 
-class Database;
-struct PersonNavigation;
+struct Session;
 
 // Registers the "Personal" window class; call once before the first open.
 void registerPersonListClass();
 
-// Command 40: opens the person list over the open file, or brings the open
-// one to the top. `db`, `host` and `nav` outlive the window; view commands
-// of its menu are posted to `mainWindow`. Returns the window (0 on failure).
-WindowHandle openPersonList(Database& db, Host& host, PersonNavigation& nav,
-                            WindowHandle mainWindow);
+// Command 40: opens the person list over the session's open file, or brings
+// the open one to the top; view commands of its menu are posted to the
+// session's main window. Returns the window (0 on failure).
+WindowHandle openPersonList(Session& session);
 
 // The open person list, or 0.
 WindowHandle personListWindow();

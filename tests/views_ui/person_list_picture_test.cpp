@@ -7,12 +7,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "check/error_list.h"
+#include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
 #include "resources/resource_set.h"
 #include "shell/font_maker.h"
+#include "shell/memory_settings.h"
 #include "store/person_text.h"
 #include "support/family.h"
+#include "ui/session.h"
 #include "views/person_list.h"
 #include "views/person_list_window.h"
 
@@ -68,7 +72,10 @@ TEST(PersonListPicture, PaintsReadableLinesWithTheHighlightAndTheHintBar) {
   registerPersonListClass();
   const WindowHandle main = createWindow({.className = "Kovabin", .style = kVisible});
   PersonNavigation nav;
-  const WindowHandle w = openPersonList(f.db, f.host, nav, main);
+  MemorySettings settings;
+  ErrorList errors;
+  Session session{f.host, hostFileSystem(), settings, f.db, nav, errors, main};
+  const WindowHandle w = openPersonList(session);
   ASSERT_NE(w, 0u);
   moveWindow(w, 0, 0, 520, 480);
   pumpMessages();

@@ -26,7 +26,7 @@ TEST_F(PersonListWindowTest, OpensOverTheFileWithTheSharedValuesReset) {
   EXPECT_EQ(scrollRange(w, ScrollBar::kVertical).min, 1);
   EXPECT_EQ(scrollRange(w, ScrollBar::kVertical).max, 200);
   EXPECT_EQ(personListWindow(), w);
-  EXPECT_EQ(openPersonList(f.db, ui.host(), nav, main), w) << "a second open shows the same list";
+  EXPECT_EQ(openPersonList(session), w) << "a second open shows the same list";
 }
 
 TEST_F(PersonListWindowTest, WindowOfTheClassMadeWithoutAFileIsRefused) {

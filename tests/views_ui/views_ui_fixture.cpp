@@ -26,10 +26,11 @@ PersonListFixture::PersonListFixture() {
   registerPersonListClass();
   mainCommands().clear();
   main = createWindow({.className = "Kovabin", .caption = "Taviolin 2.2", .style = kVisible});
+  session.mainWindow = main;
 }
 
 WindowHandle PersonListFixture::open(int rows) {
-  const WindowHandle w = openPersonList(f.db, ui.host(), nav, main);
+  const WindowHandle w = openPersonList(session);
   if (w == 0) return 0;
   // The recording DC's text is as high as a line, so one paint gives both.
   ui.resizeClient(w, 480, 20 * 16);

@@ -5,10 +5,13 @@
 
 #include <vector>
 
+#include "check/error_list.h"
 #include "platform/window.h"
 #include "resources/resource_set.h"
+#include "shell/memory_settings.h"
 #include "support/family.h"
 #include "support/ui_session.h"
+#include "ui/session.h"
 #include "views/person_list.h"
 #include "views/person_list_window.h"
 
@@ -32,7 +35,10 @@ class PersonListFixture : public ::testing::Test {
   Family f{200, 400, "The Joneses"};
   UiSession ui;
   PersonNavigation nav;
+  MemorySettings settings;
+  ErrorList errors;
   WindowHandle main = 0;
+  Session session{ui.host(), hostFileSystem(), settings, f.db, nav, errors};
   int lh = 0, cw = 0;
 };
 

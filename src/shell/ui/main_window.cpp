@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "check/error_list.h"
 #include "platform/common_dialogs.h"
 #include "platform/print.h"
 #include "platform/session.h"
@@ -15,15 +16,16 @@
 #include "shell/help_bar.h"
 #include "shell/options.h"
 #include "shell/recent_files.h"
-#include "ui/about_dialog.h"
 #include "shell/ui/details_dialog.h"
 #include "shell/ui/font_command.h"
 #include "shell/ui/line_width_dialog.h"
 #include "shell/ui/new_database_dialog.h"
 #include "shell/ui/options_dialog.h"
+#include "shell/ui/view_table.h"
 #include "store/database.h"
+#include "ui/about_dialog.h"
+#include "ui/session.h"
 #include "views/person_list.h"
-#include "views/person_list_window.h"
 
 namespace tav {
 namespace {
@@ -31,35 +33,37 @@ namespace {
 constexpr int kFilePopup = 0;
 constexpr int kMsgCannotOpen = 7;
 
-// Commands whose windows and dialogs are not built yet: they stay grey even
-// with a file open.
+// Commands of the main menu whose dialogs are not built yet: they stay grey
+// even with a file open, as do the commands of views not built yet.
 constexpr int kUnbuiltCommands[] = {
-    CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART, CMD_RELATIVE_LIST,
-    CMD_INDEX,      CMD_EXTRACT,        CMD_IMPORT_GEDCOM,    CMD_EXPORT_GEDCOM,
-    CMD_CHECK_INTEGRITY, CMD_CHECK_DATA,
+    CMD_EXTRACT, CMD_IMPORT_GEDCOM, CMD_EXPORT_GEDCOM, CMD_CHECK_INTEGRITY, CMD_CHECK_DATA,
 };
 
 bool built(int command) {
+  if (const ViewRow* view = viewOfCommand(command)) return view->open != nullptr;
   return std::find(std::begin(kUnbuiltCommands), std::end(kUnbuiltCommands), command) ==
          std::end(kUnbuiltCommands);
 }
 
-// The main window's state, for as long as the window lives.
+// The main window's state, owned by the window.
 struct MainWindow {
-  explicit MainWindow(const MainWindowSetup& s) : setup(s), db(*s.host, *s.files) {}
+  MainWindow(const MainWindowSetup& s, WindowHandle window)
+      : setup(s),
+        db(*s.host, *s.files),
+        session{*s.host, *s.files, *s.settings, db, nav, errors, window} {}
   MainWindowSetup setup;
   Database db;
   PersonNavigation nav;
+  ErrorList errors;
+  Session session;
   RecentFiles recent;
   std::array<bool, kRecentFileCount> recentItems{};
   std::string directory;  // start directory of the file dialogs, as stored
   HelpBar helpBar;
   bool helpUsed = false;
 };
-std::unique_ptr<MainWindow> shell;
+// What the next main window is created with.
 MainWindowSetup nextSetup;
-
-Host& host() { return *shell->setup.host; }
 
 // ---- Menu
 
@@ -69,8 +73,8 @@ void applyEnabling(WindowHandle window, const MenuEnabling& change) {
   drawMenuBar(window);
 }
 
-void showRecentFiles(WindowHandle window) {
-  for (const RecentMenuItem& item : shell->recent.menuItems(shell->recentItems)) {
+void showRecentFiles(MainWindow& shell, WindowHandle window) {
+  for (const RecentMenuItem& item : shell.recent.menuItems(shell.recentItems)) {
     if (item.change) {
       changeMenuItem(window, item.command, item.text);
       continue;
@@ -83,7 +87,7 @@ void showRecentFiles(WindowHandle window) {
 
 // ---- File dialogs
 
-FileDialogRequest fileDialogRequest(int titleId) {
+FileDialogRequest fileDialogRequest(MainWindow& shell, int titleId) {
   // String 104 holds the filter as name$pattern$$.
   const std::string_view filter = res::stringText(104);
   const std::size_t first = filter.find('$');
@@ -92,7 +96,7 @@ FileDialogRequest fileDialogRequest(int titleId) {
   r.title = std::string(res::stringText(titleId));
   r.filterName = std::string(filter.substr(0, first));
   r.pattern = std::string(filter.substr(first + 1, second - first - 1));
-  r.initialDirectory = fileDialogDirectory(shell->directory, shell->setup.startDirectory).string();
+  r.initialDirectory = fileDialogDirectory(shell.directory, shell.setup.startDirectory).string();
   r.defaultExtension = "KVB";
   return r;
 }
@@ -101,52 +105,52 @@ FileDialogRequest fileDialogRequest(int titleId) {
 
 // What follows a successful open or create: the menu, the caption, and the
 // person list.
-void fileOpened(WindowHandle window) {
-  applyEnabling(window, menuWithFileOpen(shell->recentItems));
-  setCaption(window, mainCaption(shell->db.path));
+void fileOpened(MainWindow& shell, WindowHandle window) {
+  applyEnabling(window, menuWithFileOpen(shell.recentItems));
+  setCaption(window, mainCaption(shell.db.path));
   invalidate(window);
-  shell->db.headerChanged = false;
+  shell.db.headerChanged = false;
   send(window, Message::command(CMD_PERSON_LIST));
 }
 
-void openSequence(WindowHandle window, const std::string& path) {
-  shell->db.path = path;
-  const int opened = shell->db.openFile(window);
+void openSequence(MainWindow& shell, WindowHandle window, const std::string& path) {
+  shell.db.path = path;
+  const int opened = shell.db.openFile(window);
   if (opened != 1) {
-    shell->db.path.clear();
+    shell.db.path.clear();
     // Tables that cannot be built mean a file that cannot be worked on; its
     // message has been shown, and the program ends.
     if (opened < 0) post(window, Message::close());
     return;
   }
-  fileOpened(window);
+  fileOpened(shell, window);
 }
 
-void openCommand(WindowHandle window) {
-  FileDialogRequest request = fileDialogRequest(176);
+void openCommand(MainWindow& shell, WindowHandle window) {
+  FileDialogRequest request = fileDialogRequest(shell, 176);
   request.mustExist = true;
   const std::optional<std::string> path = openFileDialog(window, request);
   if (!path) return;
   // Opened once for writing as a test, so that a read-only or locked file is
   // refused before the open sequence starts.
-  if (shell->setup.files->openExclusive(*path) == nullptr) {
-    showMessage(host(), window, kMsgCannotOpen);
+  if (shell.setup.files->openExclusive(*path) == nullptr) {
+    showMessage(shell.session.host, window, kMsgCannotOpen);
     return;
   }
-  openSequence(window, *path);
+  openSequence(shell, window, *path);
 }
 
-void newCommand(WindowHandle window) {
-  FileDialogRequest request = fileDialogRequest(108);
+void newCommand(MainWindow& shell, WindowHandle window) {
+  FileDialogRequest request = fileDialogRequest(shell, 108);
   request.proposedName = "DATA.KVB";
   request.confirmOverwrite = true;
   const std::optional<std::string> path = saveFileDialog(window, request);
-  if (!path || !newDatabaseDialog(window, host(), shell->db, *path)) return;
-  Database& db = shell->db;
+  if (!path || !newDatabaseDialog(window, shell.session.host, shell.db, *path)) return;
+  Database& db = shell.db;
   db.path = *path;
-  host().setCursor(CursorShape::kClock, 0);
+  shell.session.host.setCursor(CursorShape::kClock, 0);
   const int created = db.createDatabase(window);
-  host().setCursor(CursorShape::kArrow);
+  shell.session.host.setCursor(CursorShape::kArrow);
   if (created == 0) {
     db.path.clear();
     return;
@@ -156,72 +160,70 @@ void newCommand(WindowHandle window) {
     post(window, Message::close());
     return;
   }
-  fileOpened(window);
+  fileOpened(shell, window);
+}
+
+void closeViews() {
+  for (const ViewRow& view : viewTable())
+    if (view.close != nullptr) view.close();
 }
 
 // Closes the views, then the file, so that the header is flushed; the path
 // becomes the most recent file. `stayOpen` (command 12) shows the window
 // without a file; otherwise the program is ending.
-void closeSequence(WindowHandle window, bool stayOpen) {
-  closePersonList();
-  const std::string path = shell->db.path;
-  shell->db.closeDatabase();
-  shell->nav = PersonNavigation{};  // nobody of the closed file is current
-  shell->recent.noteClosed(path);
-  shell->recent.write(*shell->setup.settings);
-  showRecentFiles(window);
+void closeSequence(MainWindow& shell, WindowHandle window, bool stayOpen) {
+  closeViews();
+  const std::string path = shell.db.path;
+  shell.db.closeDatabase();
+  shell.nav = PersonNavigation{};  // nobody of the closed file is current
+  shell.recent.noteClosed(path);
+  shell.recent.write(*shell.setup.settings);
+  showRecentFiles(shell, window);
   if (!stayOpen) return;
-  applyEnabling(window, menuWithoutFile(shell->recentItems));
+  applyEnabling(window, menuWithoutFile(shell.recentItems));
   setCaption(window, programTitle());
   invalidate(window);
 }
 
-// Opens the person list, or brings the open one to the top (message 15 when
-// it cannot be created).
-void openPersonListCommand(WindowHandle window) {
-  openPersonList(shell->db, host(), shell->nav, window);
-}
-
-void endProgram(WindowHandle window) {
-  if (shell->db.isOpen()) closeSequence(window, false);
+void endProgram(MainWindow& shell, WindowHandle window) {
+  if (shell.db.isOpen()) closeSequence(shell, window, false);
   destroyWindow(window);
 }
 
-void help(WindowHandle window, std::string_view keyword) {
+void help(MainWindow& shell, WindowHandle window, std::string_view keyword) {
   openHelp(window, keyword);
-  shell->helpUsed = true;
+  shell.helpUsed = true;
 }
 
-void command(WindowHandle window, int id) {
-  Database& db = shell->db;
+void command(MainWindow& shell, WindowHandle window, int id) {
+  Database& db = shell.db;
   switch (id) {
-    case CMD_OPEN: return openCommand(window);
-    case CMD_NEW: return newCommand(window);
+    case CMD_OPEN: return openCommand(shell, window);
+    case CMD_NEW: return newCommand(shell, window);
     case CMD_CLOSE:
-      if (db.isOpen()) closeSequence(window, true);
+      if (db.isOpen()) closeSequence(shell, window, true);
       return;
-    case CMD_EXIT: return endProgram(window);
+    case CMD_EXIT: return endProgram(shell, window);
     case CMD_RECENT_FILE1:
     case CMD_RECENT_FILE2:
     case CMD_RECENT_FILE3:
     case CMD_RECENT_FILE4:
-      if (const std::string path = shell->recent.pathForCommand(id); !path.empty() && !db.isOpen())
-        openSequence(window, path);
+      if (const std::string path = shell.recent.pathForCommand(id); !path.empty() && !db.isOpen())
+        openSequence(shell, window, path);
       return;
     case CMD_BACKUP:
-      createBackup(host(), window, db, *shell->setup.files);
+      createBackup(shell.session.host, window, db, *shell.setup.files);
       return;
     case CMD_DETAILS:
-      detailsDialog(window, host(), db);
+      detailsDialog(window, shell.session.host, db);
       invalidate(window);
       return;
-    case CMD_HELP_USING: return help(window, res::kHelpUsing);
-    case CMD_HELP_INTRODUCTION: return help(window, res::kHelpIntroduction);
+    case CMD_HELP_USING: return help(shell, window, res::kHelpUsing);
+    case CMD_HELP_INTRODUCTION: return help(shell, window, res::kHelpIntroduction);
     case CMD_ABOUT: return aboutDialog(window);
-    case CMD_PERSON_LIST: return openPersonListCommand(window);
     case CMD_PREFERENCES:
-      optionsDialog(window, host(), db, shell->directory, shell->setup.startDirectory,
-                    *shell->setup.settings);
+      optionsDialog(window, shell.session.host, db, shell.directory, shell.setup.startDirectory,
+                    *shell.setup.settings);
       invalidate(window);
       return;
     case CMD_SCREEN_FONT:
@@ -231,13 +233,17 @@ void command(WindowHandle window, int id) {
     case CMD_CHART_FONT:
     case CMD_PRINT_FOOTER_FONT:
     case CMD_RESET_FONTS:
-      fontCommand(window, host(), db, id, [] { return openDefaultPrinter() != nullptr; });
+      fontCommand(window, shell.session.host, db, id,
+                  [] { return openDefaultPrinter() != nullptr; });
       return;
     case CMD_LINE_WIDTH:
       lineWidthDialog(window, db);
       invalidate(window);
       return;
   }
+  // Message 15 when the view cannot be created.
+  if (const ViewRow* view = viewOfCommand(id); view != nullptr && view->open != nullptr)
+    view->open(shell.session);
 }
 
 // ---- Painting and the help bar
@@ -252,13 +258,13 @@ Color colourOf(BarColour c) {
   return kBlack;
 }
 
-void paintHelpBar(WindowHandle window, DC& dc) {
+void paintHelpBar(MainWindow& shell, WindowHandle window, DC& dc) {
   const Size client = clientSize(window);
   dc.selectFont({});
   const HelpBarPaint bar =
-      helpBarPaint(client.cx, client.cy, dc.textMetrics().height, shell->helpBar.pressed(),
+      helpBarPaint(client.cx, client.cy, dc.textMetrics().height, shell.helpBar.pressed(),
                    [&](std::string_view text) { return dc.textExtent(text).cx; });
-  shell->helpBar.place(bar.top, client.cx, client.cy);
+  shell.helpBar.place(bar.top, client.cx, client.cy);
   const Rect area{0, bar.top, client.cx, client.cy};
   dc.fillRect(area, colourOf(BarColour::kButtonFace));
   dc.selectPen({.color = colourOf(bar.outline)});
@@ -274,19 +280,19 @@ void paintHelpBar(WindowHandle window, DC& dc) {
   dc.textOut(bar.textAt.x, bar.textAt.y, bar.text);
 }
 
-void paint(WindowHandle window, DC& dc) {
+void paint(MainWindow& shell, WindowHandle window, DC& dc) {
   const Size client = clientSize(window);
   const Size picture = dc.imageSize("title");
   const BarPoint at = titlePicturePosition(client.cx, client.cy, picture.cx, picture.cy);
   dc.drawImage(at.x, at.y, "title");
-  paintHelpBar(window, dc);
+  paintHelpBar(shell, window, dc);
 }
 
-void mouse(WindowHandle window, const HelpBar::Outcome& outcome) {
+void mouse(MainWindow& shell, WindowHandle window, const HelpBar::Outcome& outcome) {
   if (outcome.capture) setCapture(window);
   if (outcome.releaseCapture) releaseCapture();
   if (outcome.redraw)
-    if (std::unique_ptr<DC> dc = windowDC(window)) paintHelpBar(window, *dc);
+    if (std::unique_ptr<DC> dc = windowDC(window)) paintHelpBar(shell, window, *dc);
   if (outcome.runHelp) post(window, Message::command(CMD_HELP_USING));
 }
 
@@ -294,22 +300,22 @@ void mouse(WindowHandle window, const HelpBar::Outcome& outcome) {
 
 std::intptr_t create(WindowHandle window) {
   if (nextSetup.host == nullptr) return -1;
-  shell = std::make_unique<MainWindow>(nextSetup);
-  MainWindowSetup& setup = shell->setup;
-  shell->directory = readStartDirectory(*setup.settings);
-  shell->recent.read(*setup.settings,
-                    [](const std::string& path) { return shell->db.pathUsable(path) != 0; });
-  showRecentFiles(window);
+  setWindowState(window, WindowState::owned(std::make_unique<MainWindow>(nextSetup, window)));
+  MainWindow& shell = *windowState<MainWindow>(window);
+  MainWindowSetup& setup = shell.setup;
+  shell.directory = readStartDirectory(*setup.settings);
+  shell.recent.read(*setup.settings,
+                    [&](const std::string& path) { return shell.db.pathUsable(path) != 0; });
+  showRecentFiles(shell, window);
   return 0;
 }
 
-void destroyed(WindowHandle window) {
+void destroyed(MainWindow& shell, WindowHandle window) {
   // A window destroyed without a close request (the session tearing down)
   // still flushes the header.
-  if (shell->db.isOpen()) closeSequence(window, false);
-  closePersonList();
-  if (shell->helpUsed) closeHelp();
-  shell.reset();
+  if (shell.db.isOpen()) closeSequence(shell, window, false);
+  closeViews();
+  if (shell.helpUsed) closeHelp();
   quitMessageLoop(0);
 }
 
@@ -321,7 +327,8 @@ void registerWindowClasses() {
                  .menu = "KOVABIN",
                  .icon = "Kovabin",
                  .background = Background::kWhite});
-  registerPersonListClass();
+  for (const ViewRow& view : viewTable())
+    if (view.registerClass != nullptr) view.registerClass();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
@@ -332,43 +339,49 @@ WindowHandle createMainWindow(const MainWindowSetup& setup, ShowMode show) {
       {.className = "Kovabin", .caption = programTitle(), .x = 15, .y = 15, .cx = 490, .cy = 360});
   if (window == 0) return 0;
   showWindow(window, show);
-  if (!setup.commandLineFile.empty()) openSequence(window, setup.commandLineFile);
+  if (!setup.commandLineFile.empty())
+    openSequence(*windowState<MainWindow>(window), window, setup.commandLineFile);
   return window;
 }
 
-Database* mainDatabase() { return shell ? &shell->db : nullptr; }
+Database* mainDatabase() {
+  MainWindow* shell = windowState<MainWindow>(findWindow("Kovabin"));
+  return shell != nullptr ? &shell->db : nullptr;
+}
 
 std::intptr_t WNDPROC(WindowHandle window, const Message& message) {
+  if (message.kind == MessageKind::kCreate) return create(window);
   // A window whose creation was refused still hears of its destruction.
-  if (!shell && message.kind != MessageKind::kCreate) return defaultWindowProc(window, message);
+  MainWindow* state = windowState<MainWindow>(window);
+  if (state == nullptr) return defaultWindowProc(window, message);
+  MainWindow& shell = *state;
   switch (message.kind) {
-    case MessageKind::kCreate: return create(window);
     case MessageKind::kPaint:
-      paint(window, *message.dc);
+      paint(shell, window, *message.dc);
       return 0;
     case MessageKind::kSize:
       invalidate(window);
       return 0;
     case MessageKind::kCommand:
-      command(window, message.id);
+      command(shell, window, message.id);
       return 0;
     case MessageKind::kKeyDown:
-      if (message.id == kKeyF1) command(window, CMD_HELP_USING);
+      if (message.id == kKeyF1) command(shell, window, CMD_HELP_USING);
       return 0;
     case MessageKind::kButtonDown:
-      mouse(window, shell->helpBar.buttonDown(message.point.x, message.point.y));
+      mouse(shell, window, shell.helpBar.buttonDown(message.point.x, message.point.y));
       return 0;
     case MessageKind::kMouseMove:
-      mouse(window, shell->helpBar.mouseMove(message.point.x, message.point.y));
+      mouse(shell, window, shell.helpBar.mouseMove(message.point.x, message.point.y));
       return 0;
     case MessageKind::kButtonUp:
-      mouse(window, shell->helpBar.buttonUp(message.point.x, message.point.y));
+      mouse(shell, window, shell.helpBar.buttonUp(message.point.x, message.point.y));
       return 0;
     case MessageKind::kClose:
-      endProgram(window);
+      endProgram(shell, window);
       return 0;
     case MessageKind::kDestroy:
-      destroyed(window);
+      destroyed(shell, window);
       return 0;
     default:
       return defaultWindowProc(window, message);

@@ -1,0 +1,30 @@
+#include "shell/ui/view_table.h"
+
+#include "resources/dialogue.h"
+#include "views/person_list_window.h"
+
+namespace tav {
+namespace {
+
+constexpr ViewRow kViews[] = {
+    {"Personal", CMD_PERSON_LIST, registerPersonListClass, openPersonList, closePersonList},
+    {"Events", CMD_EVENT_LIST},
+    {"Ancestor", CMD_ANCESTOR_CHART},
+    {"Familytree", CMD_DESCENDANT_CHART},
+    {"Relations", CMD_RELATIVE_LIST},
+    {"Index", CMD_INDEX},
+};
+
+}  // namespace
+
+std::span<const ViewRow> viewTable() {
+  return kViews;
+}
+
+const ViewRow* viewOfCommand(int command) {
+  for (const ViewRow& row : kViews)
+    if (row.command == command) return &row;
+  return nullptr;
+}
+
+}  // namespace tav
