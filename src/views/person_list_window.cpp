@@ -4,16 +4,14 @@
 #include <memory>
 #include <optional>
 
-#include "platform/session.h"
 #include "platform/window.h"
 #include "resources/dialogue.h"
 #include "shell/font_maker.h"
 #include "store/database.h"
-#include "ui/about_dialog.h"
 #include "ui/session.h"
 #include "views/go_name_dialog.h"
 #include "views/go_refno_dialog.h"
-#include "views/list_commands.h"
+#include "views/list_window.h"
 #include "views/person_list.h"
 
 namespace tav {
@@ -35,52 +33,6 @@ struct PersonListWindow {
   FontDescription font;
   std::optional<PersonList> list;  // from kCreate on
 };
-
-Color colourOf(SystemColour colour) {
-  switch (colour) {
-    case SystemColour::kWindow: return systemColor(SystemColor::kWindow);
-    case SystemColour::kWindowText: return systemColor(SystemColor::kWindowText);
-    case SystemColour::kGrayText: return systemColor(SystemColor::kGrayText);
-    case SystemColour::kButtonFace: return systemColor(SystemColor::kButtonFace);
-    case SystemColour::kButtonText: return systemColor(SystemColor::kButtonText);
-    case SystemColour::kBlack: return kBlack;
-    case SystemColour::kWhite: return kWhite;
-  }
-  return kBlack;
-}
-
-// The highlighted line is drawn inverted, window colour on window text; the
-// desktop's own highlight colours say the same thing in today's look. The
-// line's colour runs across the whole row, so that the highlight reads as a
-// bar and a line drawn again after a click leaves nothing of the old one.
-void drawLine(DC& dc, const PaintLine& line, int width, int lineHeight) {
-  const bool inverted = line.background == SystemColour::kWindowText;
-  Color text = colourOf(line.textColour);
-  Color background = colourOf(line.background);
-  if (inverted) {
-    background = systemColor(SystemColor::kHighlight);
-    if (line.textColour != SystemColour::kGrayText) text = systemColor(SystemColor::kHighlightText);
-  }
-  // The row is filled already: the letters alone are drawn on it.
-  dc.fillRect({0, line.at.y, width, line.at.y + lineHeight}, background);
-  dc.setBackgroundMode(BackgroundMode::kTransparent);
-  dc.setTextColor(text);
-  dc.setBackgroundColor(background);
-  dc.textOut(line.at.x, line.at.y, line.text);
-}
-
-void drawHintBar(DC& dc, const HintBarPaint& bar) {
-  dc.selectPen({.color = kBlack});
-  dc.selectBrush({.color = systemColor(SystemColor::kButtonFace)});
-  dc.rectangle({bar.fillFrom.x, bar.fillFrom.y, bar.fillTo.x, bar.fillTo.y});
-  dc.selectPen({.color = kWhite});
-  dc.moveTo(bar.lineFrom.x, bar.lineFrom.y);
-  dc.lineTo(bar.lineTo.x, bar.lineTo.y);
-  dc.setBackgroundMode(BackgroundMode::kOpaque);
-  dc.setTextColor(systemColor(SystemColor::kButtonText));
-  dc.setBackgroundColor(systemColor(SystemColor::kButtonFace));
-  dc.textOut(bar.textAt.x, bar.textAt.y, bar.text);
-}
 
 // Only openPersonList creates the list: a window of the class made in any
 // other way (the gallery's) has no file to show and is refused.
@@ -110,8 +62,7 @@ void paint(PersonListWindow& s, WindowHandle window, DC& dc) {
   const ListPaint p = list.paint(dc.textExtent(PersonList::hintText()).cy);
   setScrollRange(window, ScrollBar::kVertical, p.scrollBar.minimum, p.scrollBar.maximum);
   setScrollPosition(window, ScrollBar::kVertical, p.scrollBar.position);
-  for (const PaintLine& line : p.lines) drawLine(dc, line, client.cx, list.model().lineHeight());
-  if (p.hasHintBar) drawHintBar(dc, p.hintBar);
+  drawListPaint(dc, p, client.cx, list.model().lineHeight());
 }
 
 // A click redraws the two lines it changed straight away, without a repaint.
@@ -122,21 +73,7 @@ void click(PersonListWindow& s, WindowHandle window, int y) {
   if (dc == nullptr) return;
   dc->selectFont(s.font);
   const int width = clientSize(window).cx;
-  for (const PaintLine& line : lines) drawLine(*dc, line, width, s.list->model().lineHeight());
-}
-
-ListKey listKeyOf(int virtualKey) {
-  switch (virtualKey) {
-    case kKeyF1: return ListKey::kF1;
-    case kKeyF3: return ListKey::kF3;
-    case kKeyPageUp: return ListKey::kPageUp;
-    case kKeyPageDown: return ListKey::kPageDown;
-    case kKeyHome: return ListKey::kHome;
-    case kKeyEnd: return ListKey::kEnd;
-    case kKeyUp: return ListKey::kUp;
-    case kKeyDown: return ListKey::kDown;
-    default: return ListKey::kOther;
-  }
+  for (const PaintLine& line : lines) drawListLine(*dc, line, width, s.list->model().lineHeight());
 }
 
 void keyDown(PersonListWindow& s, WindowHandle window, int virtualKey) {
@@ -151,35 +88,8 @@ void goTo(PersonListWindow& s, WindowHandle window, int refno) {
   invalidate(window);
 }
 
-// Closing by the user: the main window and its last pop-up come to the top.
-// The state goes with the window, so the main window is taken first.
-void closeByUser(const Session& session, WindowHandle window) {
-  const WindowHandle mainWindow = session.mainWindow;
-  destroyWindow(window);
-  bringToTop(mainWindow);
-}
-
-void sharedCommand(const Session& session, WindowHandle window, const ListCommandAction& action) {
-  const WindowHandle mainWindow = session.mainWindow;
-  if (action.askExit && confirmExit(session.host, window)) {
-    post(mainWindow, Message::command(CMD_EXIT));
-  }
-  if (action.forwardToMain != 0) post(mainWindow, Message::command(action.forwardToMain));
-  if (!action.helpTopic.empty()) openHelp(mainWindow, action.helpTopic);
-  if (action.about) aboutDialog(window);
-  if (action.showMain) {
-    showWindow(mainWindow, ShowMode::kRestore);
-    setFocus(mainWindow);
-  }
-  if (action.closeSelf) closeByUser(session, window);
-}
-
 void command(PersonListWindow& s, WindowHandle window, int id) {
-  const ListCommandAction shared = sharedListCommand(ListWindow::kPersonList, id);
-  if (shared.handled) {
-    sharedCommand(s.session, window, shared);
-    return;
-  }
+  if (sharedListWindowCommand(s.session, window, ListWindow::kPersonList, id)) return;
   PersonList& list = *s.list;
   Host& host = s.session.host;
   switch (id) {
@@ -209,7 +119,7 @@ std::intptr_t PERSONWNDPROC(WindowHandle window, const Message& message) {
     // dialog it then opens comes with its own part of the program.
     case MessageKind::kDoubleClick: s->list->doubleClick(message.point.y); return 0;
     case MessageKind::kCommand: command(*s, window, message.id); return 0;
-    case MessageKind::kClose: closeByUser(s->session, window); return 0;
+    case MessageKind::kClose: closeListWindow(s->session, window); return 0;
     default: return defaultWindowProc(window, message);
   }
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The window side of the list framework, for every list window (the person
+// and event lists, the find, index and relations windows): drawing what the
+// list model describes, its keys, and carrying out the menu commands that
+// every list window shares. Each window's procedure keeps its own model and
+// its own commands.
+#include "platform/gdi.h"
+#include "platform/window.h"
+#include "views/list_commands.h"
+#include "views/list_model.h"
+
+namespace tav {
+
+struct Session;
+
+// The desktop's colour for a colour of the model.
+Color listColour(SystemColour colour);
+
+// Draws one line across a row `width` wide and `lineHeight` high: the row in
+// the line's background, then its text. The highlighted line is inverted
+// in the desktop's highlight colours.
+void drawListLine(DC& dc, const PaintLine& line, int width, int lineHeight);
+// Draws the hint bar along the bottom of the client area.
+void drawHintBar(DC& dc, const HintBarPaint& bar);
+// A whole paint of a list: its lines, then its hint bar if it has one.
+void drawListPaint(DC& dc, const ListPaint& paint, int width, int lineHeight);
+
+// The model's key for a key-down's key code.
+ListKey listKeyOf(int virtualKey);
+
+// When `command` is one that list windows of kind `kind` share, carries it
+// out for `window` and returns true; false leaves it to the window.
+bool sharedListWindowCommand(const Session& session, WindowHandle window, ListWindow kind,
+                             int command);
+// The user closes a list window: it goes, and the main window and its last
+// pop-up come to the top.
+void closeListWindow(const Session& session, WindowHandle window);
+
+}  // namespace tav
