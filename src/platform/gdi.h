@@ -126,7 +126,16 @@ class DC {
   // Fills `r` with `color`, without an outline.
   virtual void fillRect(const Rect& r, Color color) = 0;
 
-  // Restricts all further drawing to `r`, or lifts the restriction.
+  // Coordinates of all drawing calls (and of clips) are window coordinates:
+  // the point `origin` lands on the device's top left, so a chart can draw in
+  // its own coordinates and scroll or page by moving the origin. {0, 0} until
+  // set.
+  virtual void setWindowOrigin(Point origin) = 0;
+  virtual Point windowOrigin() = 0;
+
+  // Restricts all further drawing to `r` (in window coordinates at the time
+  // of the call; the restriction stays where it is on the device when the
+  // origin moves), or lifts the restriction.
   virtual void setClip(const Rect& r) = 0;
   virtual void clearClip() = 0;
 
@@ -145,8 +154,9 @@ class DC {
 };
 
 // The drawing state that every DC keeps the same way: the text and
-// background colours, the background mode, the pen, the brush and the
-// current point. A DC derives from it and reads the state as it draws.
+// background colours, the background mode, the pen, the brush, the current
+// point and the window origin. A DC derives from it and reads the state as
+// it draws.
 class StatefulDC : public DC {
  public:
   void setTextColor(Color color) override { text_ = color; }
@@ -155,6 +165,8 @@ class StatefulDC : public DC {
   void selectPen(const Pen& pen) override { pen_ = pen; }
   void selectBrush(const Brush& brush) override { brush_ = brush; }
   void moveTo(int x, int y) override { at_ = {x, y}; }
+  void setWindowOrigin(Point origin) override { origin_ = origin; }
+  Point windowOrigin() override { return origin_; }
 
  protected:
   StatefulDC() = default;
@@ -166,7 +178,8 @@ class StatefulDC : public DC {
         mode_(other.mode_),
         pen_(other.pen_),
         brush_(other.brush_),
-        at_(other.at_) {}
+        at_(other.at_),
+        origin_(other.origin_) {}
 
   Color text_ = kBlack;
   Color background_ = kWhite;
@@ -174,6 +187,7 @@ class StatefulDC : public DC {
   Pen pen_;
   Brush brush_;
   Point at_;
+  Point origin_;
 };
 
 // The colour the desktop uses for `role` (its palette).

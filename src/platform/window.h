@@ -29,12 +29,15 @@ enum class MessageKind {
   kPaint,        // dc and rect: the area to paint; the background is already filled
   kSize,         // size: the new client size
   kCommand,      // id: command or control number; code: notification
-  kKeyDown,      // id: key code (VirtualKey)
-  kButtonDown,   // point: client position of the left button's press
+  kKeyDown,      // id: key code (VirtualKey); modifiers
+  kButtonDown,   // point: client position of the left button's press; modifiers
   kButtonUp,
   kDoubleClick,  // the second press of a double-click (a press and release come first)
   kRightButtonDown,
-  kMouseMove,    // point; code: 1 while the left button is held
+  kRightButtonUp,
+  kMouseMove,    // point; code: 1 while the left button is held; modifiers
+  kMouseWheel,   // point; position: the turn, kWheelNotch per notch, positive away
+                 // from the user; modifiers. The default scrolls three lines a notch.
   kVScroll,      // code: ScrollRequest; position: thumb position for kThumbPosition / kThumbTrack
   kHScroll,
   kInitDialog,   // param: the dialogBox parameter; a dialog's first message
@@ -97,6 +100,16 @@ enum VirtualKey : int {
   kKeyF12,
 };
 
+// Keys held with a key or mouse message, in its modifiers.
+enum KeyModifier : unsigned {
+  kModShift = 1u << 0,
+  kModControl = 1u << 1,
+};
+
+// One notch of a mouse wheel in kMouseWheel's position; finer wheels and
+// touch pads turn by parts of it.
+inline constexpr int kWheelNotch = 120;
+
 struct Message {
   MessageKind kind = MessageKind::kUser;
   int id = 0;
@@ -107,12 +120,20 @@ struct Message {
   Rect rect{};
   DC* dc = nullptr;
   std::intptr_t param = 0;
+  unsigned modifiers = 0;  // KeyModifier bits
 
   static Message command(int id, int code = kButtonClicked) {
     return {.kind = MessageKind::kCommand, .id = id, .code = code};
   }
-  static Message keyDown(int key) { return {.kind = MessageKind::kKeyDown, .id = key}; }
-  static Message mouse(MessageKind kind, Point p) { return {.kind = kind, .point = p}; }
+  static Message keyDown(int key, unsigned modifiers = 0) {
+    return {.kind = MessageKind::kKeyDown, .id = key, .modifiers = modifiers};
+  }
+  static Message mouse(MessageKind kind, Point p, unsigned modifiers = 0) {
+    return {.kind = kind, .point = p, .modifiers = modifiers};
+  }
+  static Message wheel(Point p, int turn, unsigned modifiers = 0) {
+    return {.kind = MessageKind::kMouseWheel, .position = turn, .point = p, .modifiers = modifiers};
+  }
   static Message scroll(MessageKind bar, ScrollRequest request, int position = 0) {
     return {.kind = bar, .code = static_cast<int>(request), .position = position};
   }
@@ -169,8 +190,10 @@ using WindowProc = std::intptr_t (*)(WindowHandle window, const Message& message
 // takes it.
 using DialogProc = std::intptr_t (*)(WindowHandle dialog, const Message& message);
 
-// The default handling: kClose destroys the window; everything else does
-// nothing and returns 0.
+// The default handling: kClose destroys the window; kMouseWheel sends
+// three vertical line scrolls per notch turned (up away from the user),
+// keeping parts of a notch for the next turn; everything else does nothing
+// and returns 0.
 std::intptr_t defaultWindowProc(WindowHandle window, const Message& message);
 
 // ---- The window system as a whole
@@ -312,6 +335,11 @@ void setScrollRange(WindowHandle window, ScrollBar bar, int min, int max);
 // Sets the thumb's position (limited to the range); returns the old position.
 int setScrollPosition(WindowHandle window, ScrollBar bar, int position);
 int scrollPosition(WindowHandle window, ScrollBar bar);
+// How many positions the window shows at once: the thumb is that part of the
+// bar. Until set (or set to 0) the thumb stands for a tenth of the range.
+// The range and the requests sent stay as they are.
+void setScrollPage(WindowHandle window, ScrollBar bar, int page);
+int scrollPage(WindowHandle window, ScrollBar bar);
 struct ScrollRange {
   int min = 0, max = 0;
 };

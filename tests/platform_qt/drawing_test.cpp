@@ -95,6 +95,88 @@ TEST_F(Drawing, RectanglesLinesAndClipsCoverExactlyTheirPixels) {
   for (const Case& c : cases) EXPECT_EQ(at(image, c.x, c.y), c.expected) << c.what;
 }
 
+TEST_F(Drawing, TheWindowOriginMovesAllDrawingAndClipsStayWhereTheyWereSet) {
+  QImage image = whiteImage();
+  QImage next = whiteImage();
+  const Color red{255, 0, 0}, blue{0, 0, 255};
+  {
+    QPainter painter(&image);
+    qt::QtPainterDC dc(&painter, &image, {80, 60});
+    EXPECT_EQ(dc.windowOrigin(), Point{});
+    dc.setWindowOrigin({100, 50});
+    EXPECT_EQ(dc.windowOrigin(), (Point{100, 50}));
+    dc.fillRect({105, 55, 115, 65}, red);
+    dc.selectPen({blue, 1});
+    dc.moveTo(100, 100);
+    dc.lineTo(110, 100);
+    // A clip in window coordinates, then the origin moves back.
+    dc.setClip({160, 50, 170, 60});
+    dc.setWindowOrigin({0, 0});
+    dc.fillRect({0, 0, 80, 60}, blue);
+    dc.clearClip();
+    // A printer's next page is another painter: the origin carries over.
+    QPainter other(&next);
+    dc.setWindowOrigin({-20, -20});
+    dc.setPainter(&other);
+    dc.fillRect({0, 0, 5, 5}, red);
+    dc.setPainter(nullptr);
+  }
+  struct Case {
+    const QImage& image;
+    int x, y;
+    Color expected;
+    const char* what;
+  } cases[] = {
+      {image, 10, 10, red, "window (110, 60) lands at (10, 10)"},
+      {image, 4, 4, kWhite, "nothing above and left of it"},
+      {image, 0, 50, blue, "a line in window coordinates"},
+      {image, 65, 5, blue, "the clip stays on the device where it was set"},
+      {image, 70, 5, kWhite, "and keeps the rest out"},
+      {next, 22, 22, red, "the next painter draws at the same origin"},
+      {next, 2, 2, kWhite, "not at the device's top left"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(at(c.image, c.x, c.y), c.expected) << c.what;
+}
+
+// A chart's way of painting: its own coordinates, shifted by the origin.
+std::intptr_t CHARTWNDPROC(WindowHandle window, const Message& message) {
+  if (message.kind == MessageKind::kPaint) {
+    DC& dc = *message.dc;
+    dc.setWindowOrigin({150, 80});
+    dc.fillRect({160, 90, 170, 100}, {255, 0, 0});
+    dc.setBackgroundMode(BackgroundMode::kTransparent);
+    dc.textOut(200, 100, "box");
+    dc.setWindowOrigin({0, 0});
+    dc.fillRect({0, 0, 2, 2}, {0, 0, 255});
+    return 0;
+  }
+  return defaultWindowProc(window, message);
+}
+
+TEST_F(Drawing, AWindowPaintsInChartCoordinatesOnTheScreenAndInTheRecord) {
+  ASSERT_TRUE(registerClass({"Chart", CHARTWNDPROC}));
+  const WindowHandle w =
+      createWindow({.className = "Chart", .style = kVisible, .cx = 200, .cy = 150});
+  ui.pump();
+  const QImage shown = qt::record(w)->client->grab().toImage();
+  EXPECT_EQ(qt::fromQColor(shown.pixelColor(15, 15)), (Color{255, 0, 0}));
+  EXPECT_EQ(qt::fromQColor(shown.pixelColor(5, 5)), systemColor(SystemColor::kWindow));
+
+  const RecordingDC dc = ui.paint(w);
+  const std::vector<Drawn> drawn = dc.drawing();
+  ASSERT_EQ(drawn.size(), 3u) << "fill, text, fill, in the order drawn";
+  const auto* box = std::get_if<DrawnRect>(&drawn[0]);
+  const auto* text = std::get_if<DrawnText>(&drawn[1]);
+  const auto* corner = std::get_if<DrawnRect>(&drawn[2]);
+  ASSERT_TRUE(box && text && corner);
+  EXPECT_EQ(box->rect, (Rect{160, 90, 170, 100})) << "as drawn, in chart coordinates";
+  EXPECT_EQ(box->origin, (Point{150, 80}));
+  EXPECT_EQ(text->origin, (Point{150, 80}));
+  EXPECT_EQ(corner->origin, Point{});
+  EXPECT_EQ(dc.rects.size(), 2u) << "each kind still reads on its own";
+  EXPECT_EQ(dc.texts.at(0).text, "box");
+}
+
 TEST_F(Drawing, ImagesComeFromTheResourcesByName) {
   QImage image = whiteImage();
   qt::ImageDC dc(image);

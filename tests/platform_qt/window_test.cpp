@@ -1,8 +1,10 @@
 // Windows of registered classes: creation, messages, destruction, input,
 // painting, scroll bars and timers.
+#include <gtest/gtest-spi.h>
+
 #include <QScrollBar>
-#include <utility>
 #include <QtTest/QTest>
+#include <utility>
 
 #include "platform/qt/qt_windows.h"
 #include "platform_qt/test_resources.h"
@@ -177,6 +179,200 @@ TEST_F(Windows, MouseAndKeysArriveAsMessagesWithPointsAndKeyCodes) {
   ASSERT_EQ(keys.size(), 2u);
   EXPECT_EQ(keys[0].id, kKeyF3);
   EXPECT_EQ(keys[1].id, kKeyPageDown);
+}
+
+TEST_F(Windows, KeysAndClicksCarryTheModifiersHeld) {
+  const WindowHandle w = makeRecorder();
+  const unsigned both = kModShift | kModControl;
+  for (unsigned held : {0u, unsigned{kModShift}, unsigned{kModControl}, both}) {
+    received().clear();
+    ui.key(w, kKeyDown, held);
+    ui.click(w, {10, 20}, held);
+    ui.rightClick(w, {30, 40}, held);
+    for (K kind :
+         {K::kKeyDown, K::kButtonDown, K::kButtonUp, K::kRightButtonDown, K::kRightButtonUp}) {
+      const auto got = messagesOf(w, kind);
+      ASSERT_EQ(got.size(), 1u) << static_cast<int>(kind) << " held " << held;
+      EXPECT_EQ(got[0].modifiers, held) << static_cast<int>(kind);
+    }
+  }
+  EXPECT_EQ(messagesOf(w, K::kRightButtonDown)[0].point, (Point{30, 40}));
+  EXPECT_EQ(messagesOf(w, K::kRightButtonUp)[0].point, (Point{30, 40}));
+  EXPECT_TRUE(messagesOf(w, K::kDoubleClick).empty()) << "a right click is no left double-click";
+}
+
+TEST_F(Windows, ADragPressesMovesWithTheButtonHeldAndLetsGoWhereItEnds) {
+  const WindowHandle w = makeRecorder();
+  received().clear();
+  ui.drag(w, {10, 10}, {50, 30}, kModShift);
+  std::vector<K> kinds;
+  for (K k : kindsOf(w))
+    if (k == K::kButtonDown || k == K::kMouseMove || k == K::kButtonUp) kinds.push_back(k);
+  ASSERT_GE(kinds.size(), 3u);
+  EXPECT_EQ(kinds.front(), K::kButtonDown);
+  EXPECT_EQ(kinds.back(), K::kButtonUp);
+  const auto moves = messagesOf(w, K::kMouseMove);
+  ASSERT_FALSE(moves.empty());
+  for (const Message& m : moves) {
+    EXPECT_EQ(m.code, 1) << "the left button is held";
+    EXPECT_EQ(m.modifiers, unsigned{kModShift});
+  }
+  EXPECT_EQ(moves.back().point, (Point{50, 30}));
+  EXPECT_EQ(messagesOf(w, K::kButtonDown)[0].point, (Point{10, 10}));
+  EXPECT_EQ(messagesOf(w, K::kButtonUp)[0].point, (Point{50, 30}));
+}
+
+std::intptr_t WHEELERWNDPROC(WindowHandle window, const Message& message) {
+  received().push_back({window, message});
+  if (message.kind == MessageKind::kMouseWheel) return 0;  // handles the wheel itself
+  return defaultWindowProc(window, message);
+}
+
+TEST_F(Windows, TheWheelIsAMessageAndByDefaultScrollsThreeLinesANotch) {
+  const WindowHandle w = makeRecorder();
+  struct Case {
+    std::vector<int> turns;
+    std::vector<ScrollRequest> scrolls;
+    const char* what;
+  } cases[] = {
+      {{kWheelNotch}, std::vector<ScrollRequest>(3, ScrollRequest::kLineUp), "a notch away: up"},
+      {{-2 * kWheelNotch},
+       std::vector<ScrollRequest>(6, ScrollRequest::kLineDown),
+       "two notches back"},
+      {{kWheelNotch / 2}, {}, "half a notch scrolls nothing yet"},
+      {{kWheelNotch / 2},
+       std::vector<ScrollRequest>(3, ScrollRequest::kLineUp),
+       "the other half does"},
+      {{-kWheelNotch / 4, -kWheelNotch / 4, -kWheelNotch / 4, -kWheelNotch / 4},
+       std::vector<ScrollRequest>(3, ScrollRequest::kLineDown),
+       "a touch pad's small turns"},
+  };
+  for (const Case& c : cases) {
+    received().clear();
+    for (int turn : c.turns) ui.wheel(w, turn, {25, 35}, kModControl);
+    const auto wheels = messagesOf(w, K::kMouseWheel);
+    ASSERT_EQ(wheels.size(), c.turns.size()) << c.what;
+    EXPECT_EQ(wheels[0].position, c.turns[0]) << c.what;
+    EXPECT_EQ(wheels[0].point, (Point{25, 35})) << c.what;
+    EXPECT_EQ(wheels[0].modifiers, unsigned{kModControl}) << c.what;
+    std::vector<ScrollRequest> scrolls;
+    for (const Message& m : messagesOf(w, K::kVScroll)) scrolls.push_back(m.scrollRequest());
+    EXPECT_EQ(scrolls, c.scrolls) << c.what;
+  }
+  ASSERT_TRUE(registerClass({"Wheeler", WHEELERWNDPROC}));
+  const WindowHandle own =
+      createWindow({.className = "Wheeler", .style = kVisible, .cx = 200, .cy = 100});
+  received().clear();
+  ui.wheel(own, kWheelNotch);
+  EXPECT_EQ(messagesOf(own, K::kMouseWheel).size(), 1u);
+  EXPECT_TRUE(messagesOf(own, K::kVScroll).empty())
+      << "a window that takes the wheel scrolls as it likes";
+}
+
+TEST_F(Windows, TheThumbShowsThePageSetOrATenthOfTheRange) {
+  const WindowHandle w = makeRecorder(kVisible | kVScrollBar | kHScrollBar);
+  QScrollBar* bar = qt::record(w)->bars[0];
+  setScrollRange(w, ScrollBar::kVertical, 0, 200);
+  EXPECT_EQ(bar->pageStep(), 20) << "a tenth of the range until a page is set";
+  EXPECT_EQ(scrollPage(w, ScrollBar::kVertical), 0);
+  setScrollPage(w, ScrollBar::kVertical, 50);
+  EXPECT_EQ(bar->pageStep(), 50);
+  setScrollRange(w, ScrollBar::kVertical, 0, 400);
+  EXPECT_EQ(bar->pageStep(), 50) << "a new range keeps the page";
+  EXPECT_EQ(scrollRange(w, ScrollBar::kVertical).max, 400) << "the page leaves the range as set";
+  EXPECT_EQ(scrollPage(w, ScrollBar::kVertical), 50);
+  EXPECT_EQ(qt::record(w)->bars[1]->pageStep(), 1) << "each bar has its own";
+  setScrollPage(w, ScrollBar::kVertical, 0);
+  EXPECT_EQ(bar->pageStep(), 40) << "0 goes back to a tenth";
+  setScrollPage(w + 1000, ScrollBar::kVertical, 5);
+  EXPECT_EQ(scrollPage(w + 1000, ScrollBar::kVertical), 0) << "a stale handle does nothing";
+}
+
+// The kind of scroll bar a user meets: the procedure moves the thumb as asked.
+std::intptr_t SCROLLERWNDPROC(WindowHandle window, const Message& message) {
+  received().push_back({window, message});
+  if (message.kind == MessageKind::kVScroll || message.kind == MessageKind::kHScroll) {
+    const ScrollBar bar =
+        message.kind == MessageKind::kVScroll ? ScrollBar::kVertical : ScrollBar::kHorizontal;
+    const int at = scrollPosition(window, bar);
+    switch (message.scrollRequest()) {
+      case ScrollRequest::kLineUp:
+        setScrollPosition(window, bar, at - 1);
+        break;
+      case ScrollRequest::kLineDown:
+        setScrollPosition(window, bar, at + 1);
+        break;
+      case ScrollRequest::kPageUp:
+        setScrollPosition(window, bar, at - 10);
+        break;
+      case ScrollRequest::kPageDown:
+        setScrollPosition(window, bar, at + 10);
+        break;
+      case ScrollRequest::kThumbPosition:
+        setScrollPosition(window, bar, message.position);
+        break;
+      case ScrollRequest::kTop:
+        setScrollPosition(window, bar, 0);
+        break;
+      case ScrollRequest::kBottom:
+        setScrollPosition(window, bar, scrollRange(window, bar).max);
+        break;
+      default:
+        break;
+    }
+  }
+  return defaultWindowProc(window, message);
+}
+
+TEST_F(Windows, TheUserScrollsWithArrowsTroughThumbAndTheBarsOwnItems) {
+  ASSERT_TRUE(registerClass({"Scroller", SCROLLERWNDPROC}));
+  const WindowHandle w = createWindow({.className = "Scroller",
+                                       .style = kVisible | kVScrollBar | kHScrollBar,
+                                       .cx = 300,
+                                       .cy = 300});
+  for (ScrollBar which : {ScrollBar::kVertical, ScrollBar::kHorizontal}) {
+    const K kind = which == ScrollBar::kVertical ? K::kVScroll : K::kHScroll;
+    setScrollRange(w, which, 0, 40);
+    setScrollPage(w, which, 8);
+    setScrollPosition(w, which, 20);
+    struct Case {
+      ScrollRequest request;
+      int position;  // for the thumb: where it is dragged
+      std::vector<ScrollRequest> sent;
+      int after;
+    } cases[] = {
+        {ScrollRequest::kLineDown, 0, {ScrollRequest::kLineDown}, 21},
+        {ScrollRequest::kLineUp, 0, {ScrollRequest::kLineUp}, 20},
+        {ScrollRequest::kPageDown, 0, {ScrollRequest::kPageDown}, 30},
+        {ScrollRequest::kPageUp, 0, {ScrollRequest::kPageUp}, 20},
+        {ScrollRequest::kTop, 0, {ScrollRequest::kTop}, 0},
+        {ScrollRequest::kBottom, 0, {ScrollRequest::kBottom}, 40},
+    };
+    for (const Case& c : cases) {
+      received().clear();
+      ui.useScrollBar(w, c.request, c.position, which);
+      std::vector<ScrollRequest> sent;
+      for (const Message& m : messagesOf(w, kind)) sent.push_back(m.scrollRequest());
+      EXPECT_EQ(sent, c.sent) << static_cast<int>(c.request);
+      EXPECT_EQ(scrollPosition(w, which), c.after) << static_cast<int>(c.request);
+      EXPECT_EQ(qt::record(w)->bars[which == ScrollBar::kVertical ? 0 : 1]->value(), c.after)
+          << "the thumb shows where the procedure left it";
+    }
+    // Dragging the thumb: where it goes while held, then where it was let go.
+    received().clear();
+    ui.useScrollBar(w, ScrollRequest::kThumbPosition, 10, which);
+    const auto scrolls = messagesOf(w, kind);
+    ASSERT_GE(scrolls.size(), 3u);
+    for (std::size_t i = 0; i + 2 < scrolls.size(); ++i)
+      EXPECT_EQ(scrolls[i].scrollRequest(), ScrollRequest::kThumbTrack);
+    EXPECT_EQ(scrolls[scrolls.size() - 3].position, 10) << "the last move is where it is let go";
+    EXPECT_EQ(scrolls[scrolls.size() - 2].scrollRequest(), ScrollRequest::kThumbPosition);
+    EXPECT_EQ(scrolls[scrolls.size() - 2].position, 10);
+    EXPECT_EQ(scrolls.back().scrollRequest(), ScrollRequest::kEndScroll);
+    EXPECT_EQ(scrollPosition(w, which), 10);
+  }
+  setScrollRange(w, ScrollBar::kVertical, 0, 0);
+  EXPECT_NONFATAL_FAILURE(ui.useScrollBar(w, ScrollRequest::kLineDown), "shows no such bar");
 }
 
 TEST_F(Windows, ADisabledWindowTakesNoInput) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -41,13 +42,7 @@ namespace {
 class DirectDC : public RecordingDC {
  public:
   DirectDC(RecordingDC& sink, Size size) : RecordingDC(size), sink_(sink) {}
-  ~DirectDC() override {
-    sink_.texts.insert(sink_.texts.end(), texts.begin(), texts.end());
-    sink_.lines.insert(sink_.lines.end(), lines.begin(), lines.end());
-    sink_.rects.insert(sink_.rects.end(), rects.begin(), rects.end());
-    sink_.images.insert(sink_.images.end(), images.begin(), images.end());
-    sink_.clips.insert(sink_.clips.end(), clips.begin(), clips.end());
-  }
+  ~DirectDC() override { sink_.append(*this); }
 
  private:
   RecordingDC& sink_;
@@ -171,8 +166,15 @@ int UiSession::onMessageBox(const MessageRequest& request) {
 
 void UiSession::onDialogShown(WindowHandle dialog, bool modal) {
   if (qt::WindowRecord* r = qt::record(dialog)) QApplication::setActiveWindow(r->widget);
-  if (!modal) return;
   const std::string name = dialogName(dialog);
+  if (!modal) {
+    if (dialogs_.empty() || dialogs_.front().name != name) return;
+    Expected e = std::move(dialogs_.front());
+    dialogs_.pop_front();
+    DialogDriver driver(dialog);
+    e.script(driver);
+    return;
+  }
   if (dialogs_.empty() || dialogs_.front().name != name) {
     ADD_FAILURE() << "unexpected dialog " << name
                   << (dialogs_.empty() ? std::string() : " (expected " + dialogs_.front().name + ")");
@@ -209,8 +211,23 @@ QWidget* clientOf(WindowHandle window, const char* action) {
 
 }  // namespace
 
-void UiSession::click(WindowHandle window, Point at) {
-  if (QWidget* client = clientOf(window, "click")) ui::mouseClick(client, at, false);
+void UiSession::click(WindowHandle window, Point at, unsigned modifiers) {
+  if (QWidget* client = clientOf(window, "click")) ui::mouseClick(client, at, false, modifiers);
+  pump();
+}
+
+void UiSession::rightClick(WindowHandle window, Point at, unsigned modifiers) {
+  if (QWidget* client = clientOf(window, "right-click")) ui::rightClick(client, at, modifiers);
+  pump();
+}
+
+void UiSession::drag(WindowHandle window, Point from, Point to, unsigned modifiers) {
+  if (QWidget* client = clientOf(window, "drag")) ui::drag(client, from, to, 4, modifiers);
+  pump();
+}
+
+void UiSession::wheel(WindowHandle window, int turn, Point at, unsigned modifiers) {
+  if (QWidget* client = clientOf(window, "wheel")) ui::wheel(client, at, turn, modifiers);
   pump();
 }
 
@@ -219,14 +236,54 @@ void UiSession::doubleClick(WindowHandle window, Point at) {
   pump();
 }
 
-void UiSession::key(WindowHandle window, int virtualKey) {
-  if (QWidget* client = clientOf(window, "key")) ui::keyClick(client, virtualKey, false);
+void UiSession::key(WindowHandle window, int virtualKey, unsigned modifiers) {
+  if (QWidget* client = clientOf(window, "key")) ui::keyClick(client, virtualKey, false, modifiers);
   pump();
 }
 
 void UiSession::scroll(WindowHandle window, ScrollRequest request, int position, ScrollBar bar) {
   const MessageKind kind = bar == ScrollBar::kVertical ? MessageKind::kVScroll : MessageKind::kHScroll;
   send(window, Message::scroll(kind, request, position));
+  pump();
+}
+
+void UiSession::useScrollBar(WindowHandle window, ScrollRequest request, int position,
+                             ScrollBar which) {
+  if (clientOf(window, "scroll bar") == nullptr) return;
+  QScrollBar* bar = qt::record(window)->bars[which == ScrollBar::kVertical ? 0 : 1];
+  if (bar == nullptr || !bar->isVisible()) {
+    ADD_FAILURE() << "scroll bar: the window shows no such bar";
+    return;
+  }
+  const ui::ScrollBarParts parts = ui::scrollBarParts(bar);
+  switch (request) {
+    case ScrollRequest::kLineUp:
+      ui::mouseClick(bar, parts.lineUp, false);
+      break;
+    case ScrollRequest::kLineDown:
+      ui::mouseClick(bar, parts.lineDown, false);
+      break;
+    case ScrollRequest::kPageUp:
+      ui::mouseClick(bar, parts.pageUp, false);
+      break;
+    case ScrollRequest::kPageDown:
+      ui::mouseClick(bar, parts.pageDown, false);
+      break;
+    case ScrollRequest::kThumbPosition:
+    case ScrollRequest::kThumbTrack:
+      ui::drag(bar, parts.thumb, ui::thumbPointFor(bar, position));
+      break;
+    // What the items of the bar's context menu do.
+    case ScrollRequest::kTop:
+      bar->triggerAction(QAbstractSlider::SliderToMinimum);
+      break;
+    case ScrollRequest::kBottom:
+      bar->triggerAction(QAbstractSlider::SliderToMaximum);
+      break;
+    case ScrollRequest::kEndScroll:
+      ADD_FAILURE() << "scroll bar: no part of it ends a scroll";
+      break;
+  }
   pump();
 }
 

@@ -38,6 +38,9 @@ class UiSession {
   LocalTime time{2026, 12, 22, 9, 5, 0};
 
   // ---- Expectations, used in the order queued
+  // The next dialog shown must be `name`; its script runs once it is shown.
+  // A modal dialog's script must end it. A modeless dialog needs no script,
+  // but when one is queued for it, it runs and may leave the dialog open.
   void expectDialog(std::string name, std::function<void(DialogDriver&)> script);
   // The next message box must have string number `id`; it is answered `answer`.
   void expectMessage(int id, int answer = kIdOk);
@@ -61,12 +64,28 @@ class UiSession {
   // ---- Acting on windows (each delivers the messages it caused)
   // The first window of class "Kovabin", the program's main window.
   WindowHandle mainWindow() const { return findWindow("Kovabin"); }
+  // Modifiers are KeyModifier bits, the keys held.
   void command(WindowHandle window, int id);
-  void click(WindowHandle window, Point at);
+  void click(WindowHandle window, Point at, unsigned modifiers = 0);
   void doubleClick(WindowHandle window, Point at);
-  void key(WindowHandle window, int virtualKey);
+  void rightClick(WindowHandle window, Point at, unsigned modifiers = 0);
+  // Presses the left button at `from`, moves the mouse to `to` with the
+  // button held and lets go there.
+  void drag(WindowHandle window, Point from, Point to, unsigned modifiers = 0);
+  // Turns the wheel by `turn` (kWheelNotch a notch, positive away from the
+  // user) with the mouse at `at`.
+  void wheel(WindowHandle window, int turn, Point at = {}, unsigned modifiers = 0);
+  void key(WindowHandle window, int virtualKey, unsigned modifiers = 0);
+  // Sends the scroll message itself, as the program does.
   void scroll(WindowHandle window, ScrollRequest request, int position = 0,
               ScrollBar bar = ScrollBar::kVertical);
+  // Uses the window's scroll bar as the user does: clicks an arrow (line up
+  // or down), the trough before or after the thumb (page up or down), drags
+  // the thumb to where `position` stands (thumb position; the bar reports
+  // the position under the mouse), or picks the bar's own top or bottom
+  // item. The test fails when the bar is not shown.
+  void useScrollBar(WindowHandle window, ScrollRequest request, int position = 0,
+                    ScrollBar bar = ScrollBar::kVertical);
   // Sizes the window so that its client area is cx x cy.
   void resizeClient(WindowHandle window, int cx, int cy);
   // Asks the window's procedure to paint all of it into a recording DC.

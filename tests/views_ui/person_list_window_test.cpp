@@ -189,6 +189,26 @@ TEST_F(PersonListWindowTest, KeysScrollAsTheScrollBarDoes) {
   EXPECT_EQ(ui.paint(w).texts[0].text.substr(0, 4), "0001");
 }
 
+TEST_F(PersonListWindowTest, TheWheelScrollsThreeLinesANotchAndTheBarAsTheUserUsesIt) {
+  const WindowHandle w = open(20);
+  const struct {
+    int turn;
+    int top;
+  } turns[] = {{-kWheelNotch, 4}, {-2 * kWheelNotch, 10}, {kWheelNotch, 7}, {5 * kWheelNotch, 1}};
+  for (const auto& t : turns) {
+    ui.wheel(w, t.turn, {20, 20});
+    EXPECT_EQ(topOf(w), t.top) << "turned " << t.turn;
+  }
+  EXPECT_EQ(nav.searchAnchor, -1) << "the wheel scrolls as the line requests do";
+  ui.useScrollBar(w, ScrollRequest::kLineDown);
+  EXPECT_EQ(topOf(w), 2);
+  ui.useScrollBar(w, ScrollRequest::kPageDown);
+  EXPECT_EQ(topOf(w), 20);
+  ui.useScrollBar(w, ScrollRequest::kThumbPosition, 100);
+  EXPECT_NEAR(topOf(w), 100, 2) << "where the thumb was let go";
+  EXPECT_EQ(nav.searchAnchor, topOf(w));
+}
+
 TEST_F(PersonListWindowTest, ClickRedrawsJustTheTwoLinesThatChanged) {
   const WindowHandle w = open(10);
   ui.click(w, rowPoint(2));

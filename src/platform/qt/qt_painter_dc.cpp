@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPointer>
+#include <QTransform>
 
 #include "platform/qt/qt_windows.h"
 
@@ -14,6 +15,24 @@ QtPainterDC::QtPainterDC(QPainter* painter, QPaintDevice* device, Size size)
       size_(size),
       font_(makeQFont({}, device)),
       metrics_(font_, device) {}
+
+void QtPainterDC::setPainter(QPainter* painter) {
+  painter_ = painter;
+  fontSet_ = false;
+  applyOrigin();
+}
+
+// The painter carries the origin, so every call (and a clip set later) is
+// translated alike.
+void QtPainterDC::applyOrigin() {
+  if (painter_ != nullptr)
+    painter_->setWorldTransform(QTransform::fromTranslate(-origin_.x, -origin_.y));
+}
+
+void QtPainterDC::setWindowOrigin(Point origin) {
+  StatefulDC::setWindowOrigin(origin);
+  applyOrigin();
+}
 
 void QtPainterDC::selectFont(const FontDescription& font) {
   font_ = makeQFont(font, device_);

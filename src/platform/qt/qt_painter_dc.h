@@ -25,6 +25,7 @@ class QtPainterDC : public StatefulDC {
   void lineTo(int x, int y) override;
   void rectangle(const Rect& r) override;
   void fillRect(const Rect& r, Color color) override;
+  void setWindowOrigin(Point origin) override;
   void setClip(const Rect& r) override;
   void clearClip() override;
   bool drawImage(int x, int y, std::string_view name) override;
@@ -33,15 +34,14 @@ class QtPainterDC : public StatefulDC {
   int pixelsPerInchY() override;
   Size deviceSize() override { return size_; }
 
-  // Points the DC at another painter (a printer's next page).
-  void setPainter(QPainter* painter) {
-    painter_ = painter;
-    fontSet_ = false;
-  }
+  // Points the DC at another painter (a printer's next page); the window
+  // origin carries over.
+  void setPainter(QPainter* painter);
   void setSize(Size size) { size_ = size; }
 
  private:
   QPen qtPen() const;
+  void applyOrigin();
   QPainter* painter_;
   QPaintDevice* device_;
   Size size_;

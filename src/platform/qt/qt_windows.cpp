@@ -55,6 +55,16 @@ class FrameWindow : public QFrame {
 
 int barIndex(ScrollBar bar) { return bar == ScrollBar::kVertical ? 0 : 1; }
 
+// The thumb's share of the bar: the page set, else a tenth of the range.
+void showScrollPage(WindowRecord& r, int index) {
+  QScrollBar* b = r.bars[index];
+  if (b == nullptr) return;
+  const ScrollRange range = r.scrollRanges[index];
+  const QSignalBlocker quiet(b);
+  b->setPageStep(r.scrollPages[index] > 0 ? r.scrollPages[index]
+                                          : std::max(1, (range.max - range.min) / 10));
+}
+
 ScrollRequest requestOf(int action) {
   switch (action) {
     case QAbstractSlider::SliderSingleStepAdd: return ScrollRequest::kLineDown;
@@ -79,13 +89,16 @@ QScrollBar* makeScrollBar(WindowHandle handle, ScrollBar which, QWidget* parent)
   const int index = barIndex(which);
   QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [=](int action) {
     WindowRecord* r = record(handle);
-    if (r == nullptr || action == QAbstractSlider::SliderNoAction) return;
-    if (action == QAbstractSlider::SliderMove) {
-      dispatch(handle, Message::scroll(kind, ScrollRequest::kThumbTrack, bar->sliderPosition()));
+    if (r == nullptr || action == QAbstractSlider::SliderNoAction ||
+        action == QAbstractSlider::SliderMove)
       return;
-    }
     bar->setSliderPosition(r->scrollPos[index]);
     dispatch(handle, Message::scroll(kind, requestOf(action)));
+  });
+  // Without tracking, a dragged thumb tells of its moves only this way.
+  QObject::connect(bar, &QAbstractSlider::sliderMoved, bar, [=](int at) {
+    if (record(handle) != nullptr)
+      dispatch(handle, Message::scroll(kind, ScrollRequest::kThumbTrack, at));
   });
   QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [=] {
     WindowRecord* r = record(handle);
@@ -240,38 +253,50 @@ void ClientArea::resizeEvent(QResizeEvent*) {
   dispatch(handle_, {.kind = MessageKind::kSize, .size = {width(), height()}});
 }
 
+unsigned modifiersOf(Qt::KeyboardModifiers held) {
+  return (held & Qt::ShiftModifier ? kModShift : 0u) |
+         (held & Qt::ControlModifier ? kModControl : 0u);
+}
+
 void ClientArea::keyPressEvent(QKeyEvent* event) {
   const int key = virtualKeyOf(event->key());
   if (key == 0) return QWidget::keyPressEvent(event);
-  dispatch(handle_, Message::keyDown(key));
+  dispatch(handle_, Message::keyDown(key, modifiersOf(event->modifiers())));
 }
 
 namespace {
-Point pointOf(const QMouseEvent* e) {
-  return {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
+
+Message mouseMessage(MessageKind kind, const QMouseEvent* e) {
+  return Message::mouse(kind,
+                        {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())},
+                        modifiersOf(e->modifiers()));
 }
+
 }  // namespace
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    dispatch(handle_, Message::mouse(MessageKind::kButtonDown, pointOf(event)));
+    dispatch(handle_, mouseMessage(MessageKind::kButtonDown, event));
   } else if (event->button() == Qt::RightButton) {
-    dispatch(handle_, Message::mouse(MessageKind::kRightButtonDown, pointOf(event)));
+    dispatch(handle_, mouseMessage(MessageKind::kRightButtonDown, event));
   }
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    dispatch(handle_, Message::mouse(MessageKind::kButtonUp, pointOf(event)));
+  if (event->button() == Qt::LeftButton) {
+    dispatch(handle_, mouseMessage(MessageKind::kButtonUp, event));
+  } else if (event->button() == Qt::RightButton) {
+    dispatch(handle_, mouseMessage(MessageKind::kRightButtonUp, event));
+  }
 }
 
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
-    dispatch(handle_, Message::mouse(MessageKind::kDoubleClick, pointOf(event)));
+    dispatch(handle_, mouseMessage(MessageKind::kDoubleClick, event));
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-  Message m = Message::mouse(MessageKind::kMouseMove, pointOf(event));
+  Message m = mouseMessage(MessageKind::kMouseMove, event);
   m.code = (event->buttons() & Qt::LeftButton) ? 1 : 0;
   dispatch(handle_, m);
 }
@@ -281,12 +306,10 @@ void ClientArea::focusOutEvent(QFocusEvent*) {
   dispatch(handle_, {.kind = MessageKind::kKillFocus});
 }
 
-// Each notch of a wheel is three lines, as the desktop's lists scroll.
 void ClientArea::wheelEvent(QWheelEvent* event) {
-  const int notches = event->angleDelta().y() / 120;
-  const auto request = notches > 0 ? ScrollRequest::kLineUp : ScrollRequest::kLineDown;
-  for (int i = 0; i < 3 * std::abs(notches) && record(handle_) != nullptr; ++i)
-    dispatch(handle_, Message::scroll(MessageKind::kVScroll, request));
+  const QPointF at = event->position();
+  dispatch(handle_, Message::wheel({static_cast<int>(at.x()), static_cast<int>(at.y())},
+                                   event->angleDelta().y(), modifiersOf(event->modifiers())));
 }
 
 }  // namespace qt
@@ -294,8 +317,26 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
 using qt::record;
 using qt::WindowRecord;
 
+namespace {
+
+// Three lines a notch, as the desktop's lists scroll. A touch pad turns by
+// small parts of a notch: they add up until they make one.
+void scrollByWheel(WindowHandle window, int turn) {
+  WindowRecord* r = record(window);
+  if (r == nullptr) return;
+  r->wheelRest += turn;
+  const int notches = r->wheelRest / kWheelNotch;
+  r->wheelRest -= notches * kWheelNotch;
+  const auto request = notches > 0 ? ScrollRequest::kLineUp : ScrollRequest::kLineDown;
+  for (int i = 0; i < 3 * std::abs(notches) && record(window) != nullptr; ++i)
+    qt::dispatch(window, Message::scroll(MessageKind::kVScroll, request));
+}
+
+}  // namespace
+
 std::intptr_t defaultWindowProc(WindowHandle window, const Message& message) {
   if (message.kind == MessageKind::kClose) destroyWindow(window);
+  if (message.kind == MessageKind::kMouseWheel) scrollByWheel(window, message.position);
   return 0;
 }
 
@@ -610,10 +651,23 @@ void setScrollRange(WindowHandle window, ScrollBar bar, int min, int max) {
   if (QScrollBar* b = r->bars[i]) {
     const QSignalBlocker quiet(b);
     b->setRange(min, std::max(min, max));
-    b->setPageStep(std::max(1, (max - min) / 10));
     b->setValue(r->scrollPos[i]);
     b->setVisible(max > min);
   }
+  qt::showScrollPage(*r, i);
+}
+
+void setScrollPage(WindowHandle window, ScrollBar bar, int page) {
+  WindowRecord* r = record(window);
+  if (r == nullptr) return;
+  const int i = qt::barIndex(bar);
+  r->scrollPages[i] = std::max(page, 0);
+  qt::showScrollPage(*r, i);
+}
+
+int scrollPage(WindowHandle window, ScrollBar bar) {
+  WindowRecord* r = record(window);
+  return r != nullptr ? r->scrollPages[qt::barIndex(bar)] : 0;
 }
 
 int setScrollPosition(WindowHandle window, ScrollBar bar, int position) {

@@ -70,6 +70,8 @@ struct WindowRecord {
   QScrollBar* bars[2] = {nullptr, nullptr};  // vertical, horizontal
   int scrollPos[2] = {0, 0};
   ScrollRange scrollRanges[2];
+  int scrollPages[2] = {0, 0};  // 0: a tenth of the range
+  int wheelRest = 0;            // a wheel's turn short of a notch, kept for the next
   std::map<int, QTimer*> timers;
   MenuState menu;
   std::unique_ptr<DialogState> dialog;  // dialogs
@@ -125,6 +127,8 @@ class ClientArea : public QWidget {
 
 // Our key code of a Qt key, 0 for keys the program does not know.
 int virtualKeyOf(int qtKey);
+// The KeyModifier bits of the keys held.
+unsigned modifiersOf(Qt::KeyboardModifiers held);
 
 // Builds the menu bar of `r` from a template (replacing any).
 void buildMenu(WindowRecord& r, const MenuTemplate& menu);
