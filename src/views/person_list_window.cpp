@@ -6,6 +6,7 @@
 #include "platform/session.h"
 #include "platform/window.h"
 #include "resources/dialogue.h"
+#include "resources/messages.h"
 #include "shell/font_maker.h"
 #include "store/database.h"
 #include "views/go_name_dialog.h"
@@ -17,7 +18,6 @@ namespace tav {
 namespace {
 
 constexpr std::string_view kClassName = "Personal";
-constexpr int kMsgCreateFailed = 15;
 
 // Commands of "PersonMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
@@ -248,7 +248,7 @@ WindowHandle openPersonList(Database& db, Host& host, PersonNavigation& nav,
                                             .cy = at.height,
                                             .parent = mainWindow,
                                             .param = reinterpret_cast<std::intptr_t>(&theList)});
-  if (window == 0) showMessage(host, mainWindow, kMsgCreateFailed);
+  if (window == 0) showMessage(host, mainWindow, MSG_CREATE_WINDOW_FAILED);
   return window;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/session.h"
 #include "resources/dialogue.h"
 #include "resources/help_index.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "shell/backup.h"
 #include "shell/file_state.h"
@@ -29,7 +30,6 @@ namespace tav {
 namespace {
 
 constexpr int kFilePopup = 0;
-constexpr int kMsgCannotOpen = 7;
 
 // Commands whose windows and dialogs are not built yet: they stay grey even
 // with a file open.
@@ -83,9 +83,9 @@ void showRecentFiles(WindowHandle window) {
 
 // ---- File dialogs
 
-FileDialogRequest fileDialogRequest(int titleId) {
-  // String 104 holds the filter as name$pattern$$.
-  const std::string_view filter = res::stringText(104);
+FileDialogRequest fileDialogRequest(MessageId titleId) {
+  // The filter is held as name$pattern$$.
+  const std::string_view filter = res::stringText(MSG_DATA_FILE_FILTER);
   const std::size_t first = filter.find('$');
   const std::size_t second = filter.find('$', first + 1);
   FileDialogRequest r;
@@ -123,21 +123,21 @@ void openSequence(WindowHandle window, const std::string& path) {
 }
 
 void openCommand(WindowHandle window) {
-  FileDialogRequest request = fileDialogRequest(176);
+  FileDialogRequest request = fileDialogRequest(MSG_OPEN_FILE_TITLE);
   request.mustExist = true;
   const std::optional<std::string> path = openFileDialog(window, request);
   if (!path) return;
   // Opened once for writing as a test, so that a read-only or locked file is
   // refused before the open sequence starts.
   if (shell->setup.files->openExclusive(*path) == nullptr) {
-    showMessage(host(), window, kMsgCannotOpen);
+    showMessage(host(), window, MSG_CANNOT_OPEN);
     return;
   }
   openSequence(window, *path);
 }
 
 void newCommand(WindowHandle window) {
-  FileDialogRequest request = fileDialogRequest(108);
+  FileDialogRequest request = fileDialogRequest(MSG_CREATE_FILE_TITLE);
   request.proposedName = "DATA.KVB";
   request.confirmOverwrite = true;
   const std::optional<std::string> path = saveFileDialog(window, request);
