@@ -17,7 +17,7 @@ enum MessageId : int {
   MSG_CREATE_FILE_FAILED = 11,
   MSG_WRITE_ERROR = 12,
 
-  // Overwrite warning: 14 is shown straight after 13
+  // Overwrite warning: MSG_WILL_OVERWRITE is shown straight after MSG_FILE_EXISTS
   MSG_FILE_EXISTS = 13,
   MSG_WILL_OVERWRITE = 14,
 
