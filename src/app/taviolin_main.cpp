@@ -11,6 +11,7 @@
 #include "platform/profile.h"
 #include "platform/session.h"
 #include "platform/window.h"
+#include "resources/messages.h"
 #include "resources/resource_set.h"
 #include "shell/command_line.h"
 #include "shell/profile_settings.h"
@@ -20,8 +21,6 @@
 #include "views/person_list_window.h"
 
 namespace {
-
-constexpr int kMsgInsufficientMemory = 8;
 
 // Brings the running main window (and an open modal dialog above it) to the
 // top when a second start asks for it.
@@ -100,7 +99,7 @@ int main(int argc, char** argv) {
   }
   const tav::WindowHandle window = tav::createMainWindow(setup);
   if (window == 0) {
-    tav::showMessage(host, 0, kMsgInsufficientMemory);
+    tav::showMessage(host, 0, tav::MSG_NO_MEMORY);
     tav::releaseSingleInstance();
     return 1;
   }

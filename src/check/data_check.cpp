@@ -5,34 +5,10 @@
 
 #include "check/highest_refnos.h"
 #include "platform/clock_cursor.h"
+#include "resources/messages.h"
 
 namespace tav {
 namespace {
-
-enum : int {
-  kMsgNoMemory = 8,
-  kMsgUnknownSex = 80,
-  kMsgNoForenames = 81,
-  kMsgBirthNoDate = 82,
-  kMsgBaptismNoDate = 83,
-  kMsgMarriageNoDate = 84,
-  kMsgDeathNoDate = 85,
-  kMsgUnknownPartner = 87,
-  kMsgNoParents = 88,
-  kMsgOneParent = 89,
-  kMsgNotRelated = 90,
-  kMsgDiedBeforeBorn = 91,
-  kMsgBaptisedBeforeBorn = 92,
-  kMsgBaptisedAfterDeath = 93,
-  kMsgMarriedBeforeBorn = 94,
-  kMsgMarriedAfterDeath = 95,
-  kMsgParentBeforeBorn = 113,
-  kMsgParentAfterDeath = 114,
-  kMsgSameSexParents = 129,
-  kMsgSameSexMarriage = 130,
-  kMsgIncompatibleDates = 131,
-  kMsgNoBirth = 178,
-};
 
 // What the later passes need of a person slot, read once in the person pass.
 struct PersonFacts {
@@ -68,10 +44,10 @@ Ymd dateOf(const EventFacts& e) { return {e.year, e.month, e.day}; }
 
 int noDateMessage(char type) {
   switch (type) {
-    case kEventBirth: return kMsgBirthNoDate;
-    case kEventBaptism: return kMsgBaptismNoDate;
-    case kEventMarriage: return kMsgMarriageNoDate;
-    case kEventDeath: return kMsgDeathNoDate;
+    case kEventBirth: return MSG_BIRTH_NO_DATE;
+    case kEventBaptism: return MSG_BAPTISM_NO_DATE;
+    case kEventMarriage: return MSG_MARRIAGE_NO_DATE;
+    case kEventDeath: return MSG_DEATH_NO_DATE;
     default: return 0;
   }
 }
@@ -99,7 +75,7 @@ class DataCheck {
       notRelated_.assign(static_cast<std::size_t>(db_.maxPeople) + 1, 0);
       noBirth_.assign(static_cast<std::size_t>(db_.maxPeople) + 1, 0);
     } catch (const std::bad_alloc&) {
-      showMessage(db_.host(), db_.owner(), kMsgNoMemory);
+      showMessage(db_.host(), db_.owner(), MSG_NO_MEMORY);
       return 0;
     }
     const HighestRefnos before = highestRefnos(db_);
@@ -136,9 +112,9 @@ class DataCheck {
       highest = r;
       notRelated_[static_cast<std::size_t>(r)] = 1;
       noBirth_[static_cast<std::size_t>(r)] = 1;
-      if (p.sex != 'M' && p.sex != 'F') report(r, kMsgUnknownSex);
+      if (p.sex != 'M' && p.sex != 'F') report(r, MSG_UNKNOWN_SEX);
       if (atLeast(CheckLevel::kFull) && db_.PersonBuffer.forenames[0] == 0) {
-        report(r, kMsgNoForenames);
+        report(r, MSG_NO_FORENAMES);
       }
     }
     correctHighestPerson(db_, highest);
@@ -185,31 +161,31 @@ class DataCheck {
       reportPerson(r, principal, noDate);
     }
     if (e.type == kEventMarriage && !second && atLeast(CheckLevel::kStandard)) {
-      reportPerson(r, principal, kMsgUnknownPartner);
+      reportPerson(r, principal, MSG_UNKNOWN_PARTNER);
     }
     if (e.type == kEventBirth && !second && atLeast(CheckLevel::kStandard)) {
-      reportPerson(r, principal, kMsgNoParents);
+      reportPerson(r, principal, MSG_BIRTH_NO_PARENTS);
     }
     if (e.type == kEventBirth && second && !third && atLeast(CheckLevel::kFull)) {
-      reportPerson(r, principal, kMsgOneParent);
+      reportPerson(r, principal, MSG_BIRTH_ONE_PARENT);
     }
     if (e.type == kEventMarriage && second && db_.validPerson(principal)) {
-      checkPair(r, person(principal), person(e.persons[1]), principal, kMsgSameSexMarriage);
+      checkPair(r, person(principal), person(e.persons[1]), principal, MSG_SAME_SEX_MARRIAGE);
     }
     if (e.type == kEventBirth && second && third) {
-      checkPair(r, person(e.persons[1]), person(e.persons[2]), principal, kMsgSameSexParents);
+      checkPair(r, person(e.persons[1]), person(e.persons[2]), principal, MSG_SAME_SEX_PARENTS);
     }
   }
 
   void checkPair(int r, const PersonFacts& a, const PersonFacts& b, int about, int sameSex) {
     if (a.sex != 0 && a.sex == b.sex) reportPerson(r, about, sameSex);
-    else if (spansApart(a, b)) report(r, kMsgIncompatibleDates, 'E');
+    else if (spansApart(a, b)) report(r, MSG_INCOMPATIBLE_DATES, 'E');
   }
 
   void relationPass() {
     for (int r = 1; r <= db_.maxPeople; ++r, clock_.tick()) {
-      if (notRelated_[static_cast<std::size_t>(r)] != 0 && !report(r, kMsgNotRelated)) return;
-      if (noBirth_[static_cast<std::size_t>(r)] != 0 && !report(r, kMsgNoBirth)) return;
+      if (notRelated_[static_cast<std::size_t>(r)] != 0 && !report(r, MSG_NOT_RELATED)) return;
+      if (noBirth_[static_cast<std::size_t>(r)] != 0 && !report(r, MSG_NO_BIRTH)) return;
     }
   }
 
@@ -269,17 +245,17 @@ class DataCheck {
       d = Dates{};
       gather(r, d);
       const bool born = d.birth.year > 0;
-      if (born && d.death.before(d.birth)) report(r, kMsgDiedBeforeBorn);
+      if (born && d.death.before(d.birth)) report(r, MSG_DIED_BEFORE_BORN);
       const Ymd& b = d.baptism;
       if (b.year > 0) {
         if (born && (b.year < d.birth.year ||
                      (b.year == d.birth.year && b.month > 0 && b.month < d.birth.month))) {
-          report(r, kMsgBaptisedBeforeBorn);
+          report(r, MSG_BAPTISED_BEFORE_BORN);
         }
-        if (b.afterByMonth(d.death)) report(r, kMsgBaptisedAfterDeath);
+        if (b.afterByMonth(d.death)) report(r, MSG_BAPTISED_AFTER_DEATH);
       }
-      checkLater(r, d, d.marriages, kMsgMarriedBeforeBorn, kMsgMarriedAfterDeath);
-      checkLater(r, d, d.children, kMsgParentBeforeBorn, kMsgParentAfterDeath);
+      checkLater(r, d, d.marriages, MSG_MARRIED_BEFORE_BORN, MSG_MARRIED_AFTER_DEATH);
+      checkLater(r, d, d.children, MSG_PARENT_BEFORE_BORN, MSG_PARENT_AFTER_DEATH);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "check/error_list.h"
 
 #include "platform/host.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 
 namespace tav {
@@ -14,7 +15,7 @@ constexpr std::size_t kReportTextMax = 79;
 bool ErrorList::addReport(int refno, int message, char kind) {
   if (full()) return false;
   if (count_ == kErrorListSize - 1) {
-    reports_[static_cast<std::size_t>(count_++)] = {-1, kMsgTooManyErrors, 0};
+    reports_[static_cast<std::size_t>(count_++)] = {-1, MSG_TOO_MANY_ERRORS, 0};
     return false;
   }
   reports_[static_cast<std::size_t>(count_++)] = {static_cast<Refno>(refno),

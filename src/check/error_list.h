@@ -17,7 +17,6 @@ struct ErrorReport {
 };
 
 inline constexpr int kErrorListSize = 1000;
-inline constexpr int kMsgTooManyErrors = 64;
 
 class ErrorList {
  public:

@@ -5,37 +5,11 @@
 
 #include "check/highest_refnos.h"
 #include "platform/clock_cursor.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 
 namespace tav {
 namespace {
-
-enum : int {
-  kMsgNoMemory = 8,
-  kMsgWriteError = 12,
-  kMsgRefnoMismatch = 65,
-  kMsgBadSex = 66,
-  kMsgPersonAfterLast = 67,
-  kMsgNoSurname = 68,
-  kMsgBadType = 69,
-  kMsgEventAfterLast = 70,
-  kMsgNoType = 71,
-  kMsgCorruptList = 72,
-  kMsgBlankPerson = 73,
-  kMsgInvalidPerson = 74,
-  kMsgNoPeople = 86,
-  kMsgTooManyPeople = 107,
-  kMsgUsedPeopleWrong = 109,
-  kMsgUsedEventsWrong = 110,
-  kMsgBirthYear = 115,
-  kMsgDeathYear = 116,
-  kMsgMissingLines = 221,
-  kMsgUnreadableLines = 222,
-  kMsgLastLineWrong = 225,
-  kMsgCorruptUnused = 226,
-  kMsgUnlinkedLines = 227,
-  kMsgAskCorrect = 237,
-};
 
 // What the later passes need of a person slot.
 struct PersonFacts {
@@ -71,7 +45,7 @@ class IntegrityCheck {
       years_.assign(static_cast<std::size_t>(db_.maxPeople) + 1, Years{});
       eventNotes_.assign(static_cast<std::size_t>(db_.maxEvents) + 1, 0);
     } catch (const std::bad_alloc&) {
-      showMessage(db_.host(), db_.owner(), kMsgNoMemory);
+      showMessage(db_.host(), db_.owner(), MSG_NO_MEMORY);
       return 0;
     }
     const HighestRefnos before = highestRefnos(db_);
@@ -118,7 +92,7 @@ class IntegrityCheck {
       if (p.refno != r) {
         // The slot still counts by its surname, so that no correction lowers
         // highestPerson below it; repaired, it carries its own number again.
-        if (!report(r, kMsgRefnoMismatch, 'P')) return false;
+        if (!report(r, MSG_REFNO_MISMATCH, 'P')) return false;
         if (correcting_ && !rewritePerson(r, [&](PersonRecord& q) { q.refno = Refno(r); })) {
           return fail();
         }
@@ -126,7 +100,7 @@ class IntegrityCheck {
       }
       if (!used) {
         if (p.forenames[0] == 0 && p.sex == 0 && p.notes <= 0) continue;
-        if (!report(r, kMsgNoSurname, 'P')) return false;
+        if (!report(r, MSG_NO_SURNAME, 'P')) return false;
         if (correcting_ && p.notes > 0) {
           if (!rewritePerson(r, [](PersonRecord& q) { q.notes = 0; })) return fail();
           person(r).notes = 0;
@@ -134,13 +108,13 @@ class IntegrityCheck {
         continue;
       }
       if (r > db_.highestPerson) {
-        if (!report(r, kMsgPersonAfterLast, 'P')) return false;
+        if (!report(r, MSG_PERSON_AFTER_LAST, 'P')) return false;
         if (correcting_) {
           db_.setHighestPerson(r);
           corrected_ = true;
         }
       }
-      if (p.sex != 0 && p.sex != 'M' && p.sex != 'F' && !report(r, kMsgBadSex, 'P')) return false;
+      if (p.sex != 0 && p.sex != 'M' && p.sex != 'F' && !report(r, MSG_BAD_SEX, 'P')) return false;
       if (p.notes > 0 && !checkChain('P', r, p.notes)) return false;
     }
     if (correcting_ && correctHighestPerson(db_, highestPerson_)) corrected_ = true;
@@ -177,7 +151,7 @@ class IntegrityCheck {
         highestEvent_ = r;
       }
       if (e.refno != r) {
-        if (!report(r, kMsgRefnoMismatch, 'E')) return false;
+        if (!report(r, MSG_REFNO_MISMATCH, 'E')) return false;
         if (correcting_ && !rewriteEvent(r, [&](EventRecord& q) { q.refno = Refno(r); })) {
           return fail();
         }
@@ -186,7 +160,7 @@ class IntegrityCheck {
       }
       if (!typed) {
         if (!hasData(e)) continue;
-        if (!report(r, kMsgNoType, 'E')) return false;
+        if (!report(r, MSG_NO_TYPE, 'E')) return false;
         if (correcting_ && e.notes > 0) {
           if (!rewriteEvent(r, [](EventRecord& q) { q.notes = -1; })) return fail();
           eventNotes_[static_cast<std::size_t>(r)] = -1;
@@ -194,17 +168,17 @@ class IntegrityCheck {
         continue;
       }
       if (r > db_.highestEvent) {
-        if (!report(r, kMsgEventAfterLast, 'E')) return false;
+        if (!report(r, MSG_EVENT_AFTER_LAST, 'E')) return false;
         if (correcting_) {
           db_.setHighestEvent(r);
           corrected_ = true;
         }
       }
-      if (!validType(e.type) && !report(r, kMsgBadType, 'E')) return false;
-      if (e.persons[0] < 1 && !report(r, kMsgNoPeople, 'E')) return false;
+      if (!validType(e.type) && !report(r, MSG_BAD_TYPE, 'E')) return false;
+      if (e.persons[0] < 1 && !report(r, MSG_NO_ASSOCIATED_PEOPLE, 'E')) return false;
       const bool single = e.type == kEventBaptism || e.type == kEventDeath;
       if (((e.type == kEventMarriage && e.persons[2] > 0) || (single && e.persons[1] > 0)) &&
-          !report(r, kMsgTooManyPeople, 'E')) {
+          !report(r, MSG_EVENT_TOO_MANY_PEOPLE, 'E')) {
         return false;
       }
       if (!checkPersonList(r, e)) return false;
@@ -239,13 +213,13 @@ class IntegrityCheck {
         gap = true;
         continue;
       }
-      if (gap) return report(r, kMsgCorruptList, 'E');
+      if (gap) return report(r, MSG_CORRUPT_PERSON_LIST, 'E');
       if (q > db_.maxPeople) {
-        if (!report(r, kMsgInvalidPerson, 'E')) return false;
+        if (!report(r, MSG_INVALID_PERSON, 'E')) return false;
         continue;
       }
       if (!person(q).used) {
-        if (!report(r, kMsgBlankPerson, 'E')) return false;
+        if (!report(r, MSG_BLANK_PERSON, 'E')) return false;
         continue;
       }
       if (k == 0 && enterYear(e) && !checkYearCopy(q, e.type == kEventBirth, e.year)) {
@@ -259,7 +233,7 @@ class IntegrityCheck {
   bool checkYearCopy(int q, bool birth, int year) {
     std::int16_t& copy = birth ? person(q).birthYear : person(q).deathYear;
     if (sameYear(copy, year)) return true;
-    if (!report(q, birth ? kMsgBirthYear : kMsgDeathYear, 'P')) return false;
+    if (!report(q, birth ? MSG_BIRTH_YEAR_CORRECTED : MSG_DEATH_YEAR_CORRECTED, 'P')) return false;
     copy = static_cast<std::int16_t>(year);
     if (!correcting_) return true;
     return rewritePerson(q, [&](PersonRecord& p) {
@@ -283,8 +257,8 @@ class IntegrityCheck {
   }
 
   bool countPass() {
-    if (usedPeople_ != db_.usedPeople && !report(-1, kMsgUsedPeopleWrong, 'G')) return false;
-    if (usedEvents_ != db_.usedEvents && !report(-1, kMsgUsedEventsWrong, 'G')) return false;
+    if (usedPeople_ != db_.usedPeople && !report(-1, MSG_USED_PEOPLE_WRONG, 'G')) return false;
+    if (usedEvents_ != db_.usedEvents && !report(-1, MSG_USED_EVENTS_WRONG, 'G')) return false;
     return true;
   }
 
@@ -308,8 +282,8 @@ class IntegrityCheck {
         at = line.next;
         continue;
       }
-      const int message =
-          got == Database::LineRead::kUnreachable ? kMsgMissingLines : kMsgUnreadableLines;
+      const int message = got == Database::LineRead::kUnreachable ? MSG_MISSING_NOTE_LINES
+                                                                  : MSG_UNREADABLE_NOTE_LINES;
       if (!report(owner, message, kind)) return false;
       if (correcting_) return cutChain(kind, owner, goodAt, good);
       return true;
@@ -333,7 +307,7 @@ class IntegrityCheck {
 
   bool writeLine(std::int32_t at, const NoteLine& line) {
     if (db_.writeNoteLine(at, line)) return true;
-    showMessage(db_.host(), db_.owner(), kMsgWriteError);
+    showMessage(db_.host(), db_.owner(), MSG_WRITE_ERROR);
     return fail();
   }
 
@@ -376,7 +350,7 @@ class IntegrityCheck {
       NoteLine line{};
       if (db_.readNoteLineQuietly(static_cast<std::int32_t>(at), line) !=
           Database::LineRead::kRead) {
-        if (!report(-1, kMsgLastLineWrong, 'G')) return false;
+        if (!report(-1, MSG_LAST_NOTE_LINE_WRONG, 'G')) return false;
         if (correcting_) {
           db_.header.notesEnd = lastInUse;
           db_.headerChanged = corrected_ = true;
@@ -386,11 +360,11 @@ class IntegrityCheck {
       if (line.ownerKind == 'P' || line.ownerKind == 'E') {
         if (line.owner > 0 && ownerHasNotes(line)) {
           lastInUse = static_cast<std::int32_t>(at);
-        } else if (!clearLine(at, kMsgUnlinkedLines, unlinked)) {
+        } else if (!clearLine(at, MSG_UNLINKED_NOTE_LINES, unlinked)) {
           return false;
         }
       } else if ((line.owner > 0 || line.ownerKind != 0) &&
-                 !clearLine(at, kMsgCorruptUnused, corrupt)) {
+                 !clearLine(at, MSG_CORRUPT_UNUSED_LINES, corrupt)) {
         return false;
       }
     }
@@ -475,8 +449,8 @@ int integrityCheck(Database& db, bool correcting, ErrorList& reports) {
 
 int askAndCheckIntegrity(Database& db, ErrorList& reports) {
   MessageRequest ask;
-  ask.id = kMsgAskCorrect;
-  ask.text = std::string(res::stringText(kMsgAskCorrect));
+  ask.id = MSG_ASK_CORRECT;
+  ask.text = std::string(res::stringText(MSG_ASK_CORRECT));
   ask.caption = programTitle();
   ask.icon = MessageIcon::kQuestion;
   ask.buttons = MessageButtons::kYesNo;

@@ -5,32 +5,13 @@
 #include <new>
 #include <vector>
 
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "store/person_text.h"
 #include "store/relatives.h"
 
 namespace tav {
 namespace {
-
-enum : int {
-  kMsgNoMemory = 8,
-  kMsgCreateFailed = 11,
-  kMsgWriteError = 12,
-  kMsgFileExists = 13,
-  kMsgWillOverwrite = 14,
-  kMsgNoFileName = 168,
-  kMsgNoSuchPerson = 169,
-  kMsgSelectPerson = 170,
-  kMsgNobodyToExtract = 171,
-  kMsgTooManyPeople = 172,
-  kMsgTooManyEvents = 173,
-  kMsgCopied = 174,
-  kMsgWriteNotes = 212,
-  kMsgReopenFailed = 231,
-  kMsgRereadPerson = 232,
-  kMsgRereadEvent = 233,
-  kMsgCannotUse = 234,
-};
 
 bool sameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
@@ -40,8 +21,8 @@ bool sameFile(const std::string& a, const std::string& b) {
 // Asks the overwrite warning; true when the user goes on.
 bool overwriteAllowed(Host& host, WindowHandle owner) {
   MessageRequest ask;
-  ask.text = std::string(res::stringText(kMsgFileExists)) +
-             std::string(res::stringText(kMsgWillOverwrite));
+  ask.text = std::string(res::stringText(MSG_FILE_EXISTS)) +
+             std::string(res::stringText(MSG_WILL_OVERWRITE));
   ask.caption = "WARNING";
   ask.icon = MessageIcon::kWarning;
   ask.buttons = MessageButtons::kOkCancel;
@@ -62,7 +43,7 @@ class ExtractWriter {
       people_.reserve(static_cast<std::size_t>(db_.maxPeople));
       events_.reserve(static_cast<std::size_t>(db_.maxEvents));
     } catch (const std::bad_alloc&) {
-      return stop(kMsgNoMemory);
+      return stop(MSG_NO_MEMORY);
     }
     if (!selectPeople() || !selectEvents()) return 0;
     prepareHeader();
@@ -79,9 +60,9 @@ class ExtractWriter {
   }
 
  private:
-  // Ends the extract after `message` (0: the store has said why).
-  int stop(int message) {
-    if (message != 0) showMessage(db_.host(), db_.owner(), message);
+  // Ends the extract after `message` (MSG_NONE: the store has said why).
+  int stop(MessageId message) {
+    if (message != MSG_NONE) showMessage(db_.host(), db_.owner(), message);
     out_.reset();
     return 0;
   }
@@ -105,8 +86,10 @@ class ExtractWriter {
         if (collectRelations(db_, p, found) == 0) return false;
         break;
     }
-    if (found.empty()) return stop(kMsgNobodyToExtract), false;
-    if (static_cast<int>(found.size()) > request_.people) return stop(kMsgTooManyPeople), false;
+    if (found.empty()) return stop(MSG_NOBODY_TO_EXTRACT), false;
+    if (static_cast<int>(found.size()) > request_.people) {
+      return stop(MSG_EXTRACT_TOO_SMALL_PEOPLE), false;
+    }
     for (std::size_t k = 0; k < found.size(); ++k) {
       newNumber_[static_cast<std::size_t>(found[k])] = static_cast<Refno>(k + 1);
     }
@@ -124,7 +107,9 @@ class ExtractWriter {
       if (db_.eventFree(r)) continue;
       if (db_.readEvent(r) == 0) return false;
       if (db_.EventBuffer.type == 0 || newNumberOf(db_.EventBuffer.persons[0]) < 1) continue;
-      if (static_cast<int>(events_.size()) == request_.events) return stop(kMsgTooManyEvents), false;
+      if (static_cast<int>(events_.size()) == request_.events) {
+        return stop(MSG_EXTRACT_TOO_SMALL_EVENTS), false;
+      }
       events_.push_back(db_.EventBuffer);
       events_.back().refno = static_cast<Refno>(r);
     }
@@ -149,7 +134,7 @@ class ExtractWriter {
   }
   bool append(const void* data, std::size_t n) {
     if (out_->write(data, n) == n) return true;
-    return stop(kMsgWriteError), false;
+    return stop(MSG_WRITE_ERROR), false;
   }
 
   // Free slots `from` .. `last`: zero bytes, their own refno, no notes.
@@ -166,11 +151,11 @@ class ExtractWriter {
 
   bool writeSlots() {
     out_ = files_.create(trimBlanks(request_.path));
-    if (out_ == nullptr) return stop(kMsgCreateFailed), false;
+    if (out_ == nullptr) return stop(MSG_CREATE_FILE_FAILED), false;
     if (!append(&header_, sizeof header_)) return false;
     int slot = 1;
     for (const int source : people_) {
-      if (db_.readPerson(source) == 0) return stop(0), false;
+      if (db_.readPerson(source) == 0) return stop(MSG_NONE), false;
       PersonRecord p = db_.PersonBuffer;
       personNotes_.push_back(std::int32_t{p.notes});
       p.refno = static_cast<Refno>(slot++);
@@ -202,7 +187,7 @@ class ExtractWriter {
   bool reopen() {
     out_.reset();
     out_ = files_.openExclusive(trimBlanks(request_.path));
-    if (out_ == nullptr) return stop(kMsgReopenFailed), false;
+    if (out_ == nullptr) return stop(MSG_REOPEN_FAILED), false;
     return true;
   }
 
@@ -220,7 +205,7 @@ class ExtractWriter {
       const auto at = static_cast<std::int32_t>(end_);
       // Lines of one chain are appended one after the other.
       line.next = *text != 0 && lines + 1 < kMaxNoteLines ? at + kNoteLineSize : -1;
-      if (!put(at, &line, sizeof line)) return stop(kMsgWriteNotes), false;
+      if (!put(at, &line, sizeof line)) return stop(MSG_WRITE_NOTES), false;
       end_ += kNoteLineSize;
       if (first < 0) first = at;
       if (header_.notesStart < 1) header_.notesStart = at;
@@ -231,7 +216,7 @@ class ExtractWriter {
 
   // Gives slot `offset` of the new file the chain of notes now in NotesText.
   template <typename Record>
-  bool attachNotes(std::int64_t offset, char kind, int owner, int rereadMessage) {
+  bool attachNotes(std::int64_t offset, char kind, int owner, MessageId rereadMessage) {
     Record record{};
     if (out_->seek(offset) != offset || out_->read(&record, sizeof record) != sizeof record) {
       return stop(rereadMessage), false;
@@ -239,7 +224,7 @@ class ExtractWriter {
     std::int32_t first = -1;
     if (!appendChain(kind, owner, first)) return false;
     record.notes = first;
-    if (!put(offset, &record, sizeof record)) return stop(kMsgWriteError), false;
+    if (!put(offset, &record, sizeof record)) return stop(MSG_WRITE_ERROR), false;
     return true;
   }
 
@@ -247,13 +232,13 @@ class ExtractWriter {
     for (std::size_t k = 0; k < people_.size(); ++k) {
       const int t = static_cast<int>(k) + 1;
       if (personNotes_[k] <= 0 || db_.readNotes(personNotes_[k]) == 0) continue;
-      if (!attachNotes<PersonRecord>(personOffset(t), 'P', t, kMsgRereadPerson)) return false;
+      if (!attachNotes<PersonRecord>(personOffset(t), 'P', t, MSG_REREAD_PERSON)) return false;
     }
     for (std::size_t k = 0; k < events_.size(); ++k) {
       const int w = static_cast<int>(k) + 1;
       const std::int32_t notes = events_[k].notes;
       if (notes <= 0 || db_.readNotes(notes) == 0) continue;
-      if (!attachNotes<EventRecord>(eventOffset(request_.people, w), 'E', w, kMsgRereadEvent)) {
+      if (!attachNotes<EventRecord>(eventOffset(request_.people, w), 'E', w, MSG_REREAD_EVENT)) {
         return false;
       }
     }
@@ -261,7 +246,7 @@ class ExtractWriter {
   }
 
   bool writeHeader() {
-    if (!put(0, &header_, sizeof header_)) return stop(kMsgWriteError), false;
+    if (!put(0, &header_, sizeof header_)) return stop(MSG_WRITE_ERROR), false;
     return true;
   }
 
@@ -280,27 +265,27 @@ class ExtractWriter {
 }  // namespace
 
 std::string ExtractResult::completionText() const {
-  return formatText(std::string(res::stringText(kMsgCopied)).c_str(), people, events);
+  return formatText(std::string(res::stringText(MSG_COPIED)).c_str(), people, events);
 }
 
 int checkExtractRequest(Database& db, FileSystem& files, const ExtractRequest& request) {
   Host& host = db.host();
   const WindowHandle owner = db.owner();
   if (request.selection != ExtractSelection::kEveryone) {
-    if (request.person <= 0) return showMessage(host, owner, kMsgSelectPerson), 0;
+    if (request.person <= 0) return showMessage(host, owner, MSG_SELECT_PERSON), 0;
     // A free slot is nobody, as much as a refno outside the file.
     if (db.personFree(request.person) || db.readPerson(request.person) == 0) {
-      return showMessage(host, owner, kMsgNoSuchPerson), 0;
+      return showMessage(host, owner, MSG_NO_SUCH_PERSON), 0;
     }
   }
   const std::string title = trimBlanks(request.title);
-  if (title.empty()) return showMessage(host, owner, 19), 0;
+  if (title.empty()) return showMessage(host, owner, MSG_TITLE_REQUIRED), 0;
   const std::string path = trimBlanks(request.path);
-  if (path.empty()) return showMessage(host, owner, kMsgNoFileName), 0;
+  if (path.empty()) return showMessage(host, owner, MSG_FILE_NAME_REQUIRED), 0;
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
     if (sameFile(path, db.path) || files.isLockedOrMissing(path)) {
-      return showMessage(host, owner, kMsgCannotUse), 0;
+      return showMessage(host, owner, MSG_CANNOT_USE_FILE), 0;
     }
     if (!overwriteAllowed(host, owner)) return 0;
   }

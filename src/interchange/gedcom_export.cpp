@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interchange/gedcom_common.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "resources/texts.h"
 #include "store/families.h"
@@ -15,14 +16,6 @@
 
 namespace tav {
 namespace {
-
-enum : int {
-  kMsgCreateFailed = 11,
-  kMsgWriteError = 12,
-  kMsgPersonMissing = 169,
-  kMsgSelectPerson = 170,
-  kMsgNobodyToExport = 171,
-};
 
 constexpr char kGedcomSection[] = "GEDCOM Data";
 constexpr std::size_t kLineChars = 72;
@@ -405,7 +398,7 @@ GedcomExportResult Exporter::run(FileSystem& files) {
   GedcomExportResult result;
   if (!buildSelection()) return result;
   if (std::none_of(selected_.begin(), selected_.end(), [](std::uint8_t s) { return s != 0; })) {
-    showMessage(host_, db_.owner(), kMsgNobodyToExport);
+    showMessage(host_, db_.owner(), MSG_NOBODY_TO_EXTRACT);
     return result;
   }
   readOwnEvents();
@@ -415,13 +408,13 @@ GedcomExportResult Exporter::run(FileSystem& files) {
 
   auto file = files.create(request_.path);
   if (file == nullptr) {
-    showMessage(host_, db_.owner(), kMsgCreateFailed);
+    showMessage(host_, db_.owner(), MSG_CREATE_FILE_FAILED);
     return result;
   }
   WaitCursor wait(host_);
   LineWriter out(*file);
   const auto writeFailed = [&]() {
-    showMessage(host_, db_.owner(), kMsgWriteError);
+    showMessage(host_, db_.owner(), MSG_WRITE_ERROR);
     return result;
   };
   if (!writeHeader(out)) return writeFailed();
@@ -504,9 +497,9 @@ void storeSubmitter(Profile& settings, const SubmitterDetails& details) {
 
 int checkExportPerson(Database& db, ExportSelection selection, int person) {
   if (selection == ExportSelection::kEveryone) return 1;
-  if (person <= 0) return showMessage(db.host(), db.owner(), kMsgSelectPerson), 0;
+  if (person <= 0) return showMessage(db.host(), db.owner(), MSG_SELECT_PERSON), 0;
   if (db.personFree(person) || db.readPerson(person) == 0) {
-    return showMessage(db.host(), db.owner(), kMsgPersonMissing), 0;
+    return showMessage(db.host(), db.owner(), MSG_NO_SUCH_PERSON), 0;
   }
   return 1;
 }

@@ -11,6 +11,7 @@
 
 #include "interchange/gedcom_charset.h"
 #include "interchange/gedcom_common.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "resources/texts.h"
 #include "store/families.h"
@@ -18,15 +19,6 @@
 
 namespace tav {
 namespace {
-
-enum : int {
-  kMsgCannotOpen = 7,
-  kMsgNoMemory = 8,
-  kMsgReopenFailed = 51,
-  kMsgNoRoom = 52,
-  kMsgNotGedcom = 205,
-  kMsgNotEmpty = 206,
-};
 
 constexpr std::size_t kMaxLineChars = 255;
 // UTF-8 may take four bytes for one character of a 255-character line.
@@ -372,7 +364,7 @@ class Importer {
  private:
   std::unique_ptr<PositionedFile> reopen() {
     auto file = files_.openForReading(request_.path);
-    if (file == nullptr) showMessage(host_, db_.owner(), kMsgReopenFailed);
+    if (file == nullptr) showMessage(host_, db_.owner(), MSG_GEDCOM_REOPEN_FAILED);
     return file;
   }
   bool scan(PositionedFile& file);
@@ -421,7 +413,7 @@ bool Importer::scan(PositionedFile& file) {
   LineReader reader(file);
   Line line;
   if (!reader.next(line) || !line.wellFormed || line.tag != Tag::kHead) {
-    showMessage(host_, db_.owner(), kMsgNotGedcom);
+    showMessage(host_, db_.owner(), MSG_NOT_GEDCOM);
     return false;
   }
   bool inHeader = true;
@@ -801,8 +793,8 @@ bool Importer::linkChildren() {
 GedcomImportResult Importer::run() {
   if (db_.usedPeople > 0 || db_.usedEvents > 0) {
     MessageRequest ask;
-    ask.id = kMsgNotEmpty;
-    ask.text = std::string(res::stringText(kMsgNotEmpty));
+    ask.id = MSG_FILE_NOT_EMPTY;
+    ask.text = std::string(res::stringText(MSG_FILE_NOT_EMPTY));
     ask.caption = "WARNING";
     ask.icon = MessageIcon::kWarning;
     ask.buttons = MessageButtons::kOkCancel;
@@ -812,13 +804,13 @@ GedcomImportResult Importer::run() {
   try {
     stored_.assign(static_cast<std::size_t>(db_.maxPeople) + 1, 0);
   } catch (const std::bad_alloc&) {
-    showMessage(host_, db_.owner(), kMsgNoMemory);
+    showMessage(host_, db_.owner(), MSG_NO_MEMORY);
     return result_;
   }
   {
     auto file = files_.openForReading(request_.path);
     if (file == nullptr) {
-      showMessage(host_, db_.owner(), kMsgCannotOpen);
+      showMessage(host_, db_.owner(), MSG_CANNOT_OPEN);
       return result_;
     }
     if (!scan(*file)) return result_;
@@ -826,7 +818,7 @@ GedcomImportResult Importer::run() {
   if (request_.confirmHeader && !request_.confirmHeader(header_)) return result_;
   run_ = findRoom();
   if (run_ < 0) {
-    showMessage(host_, db_.owner(), kMsgNoRoom);
+    showMessage(host_, db_.owner(), MSG_NO_ROOM);
     return result_;
   }
   auto file = reopen();

@@ -46,11 +46,11 @@ std::string formatText(const char* format, ...) {
   return out;
 }
 
-int showMessage(Host& host, WindowHandle owner, int id) {
+int showMessage(Host& host, WindowHandle owner, MessageId id) {
   return showText(host, owner, id, std::string(res::stringText(id)));
 }
 
-int showMessageFormatted(Host& host, WindowHandle owner, int id, ...) {
+int showNumberedMessage(Host& host, WindowHandle owner, int id, ...) {
   std::string format(res::stringText(id));
   va_list args;
   va_start(args, id);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "resources/messages.h"
+
 namespace tav {
 
 // A window of the program, as the window system knows it; 0 is none.
@@ -71,9 +73,15 @@ class Host {
 std::string programTitle();
 
 // Shows string-table text `id` in a warning box with the program title.
-int showMessage(Host& host, WindowHandle owner, int id);
+int showMessage(Host& host, WindowHandle owner, MessageId id);
+// showMessageFormatted's printf-style worker; the id is a plain int because
+// va_start may not name a parameter of enum type.
+int showNumberedMessage(Host& host, WindowHandle owner, int id, ...);
 // As showMessage, with the text's %d and %s fields filled in printf fashion.
-int showMessageFormatted(Host& host, WindowHandle owner, int id, ...);
+template <typename... Args>
+int showMessageFormatted(Host& host, WindowHandle owner, MessageId id, Args... args) {
+  return showNumberedMessage(host, owner, id, args...);
+}
 
 // printf into a std::string.
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -14,6 +14,7 @@ struct Entry {
 
 // The numbered texts of the program: messages, prompts, titles, hints and formats. Texts that
 // belong together are often far apart in numbering; numbers without an entry are unused.
+// messages.h names each entry.
 constexpr Entry kStrings[] = {
     // Opening, creating and writing the data file
     {7, "The specified file could not be opened"},

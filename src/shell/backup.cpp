@@ -4,18 +4,12 @@
 #include <array>
 #include <filesystem>
 
+#include "resources/messages.h"
 #include "resources/strings.h"
 
 namespace tav {
 namespace {
 
-enum : int {
-  kMsgReadError = 10,
-  kMsgBadName = 117,
-  kMsgCannotCreate = 118,
-  kMsgWriteFailure = 119,
-  kMsgBackedUp = 177,
-};
 constexpr std::size_t kBlockSize = 2048;
 constexpr char kTemporarySuffix[] = ".tmp~";
 
@@ -26,27 +20,27 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 // Copies all of `from` into `to`, advancing the clock cursor before each
-// block; the message of the first failure, or 0.
-int copyAll(Host& host, PositionedFile& from, PositionedFile& to) {
+// block; the message of the first failure, or MSG_NONE.
+MessageId copyAll(Host& host, PositionedFile& from, PositionedFile& to) {
   const std::int64_t size = from.seekEnd();
-  if (size < 0 || from.seek(0) != 0) return kMsgReadError;
+  if (size < 0 || from.seek(0) != 0) return MSG_READ_ERROR;
   std::array<char, kBlockSize> block{};
   std::int64_t copied = 0;
   for (int frame = 1; copied < size; ++frame) {
     host.setCursor(CursorShape::kClock, frame % 8);
     const auto wanted = static_cast<std::size_t>(
         std::min<std::int64_t>(static_cast<std::int64_t>(kBlockSize), size - copied));
-    if (from.read(block.data(), wanted) != wanted) return kMsgReadError;
-    if (to.write(block.data(), wanted) != wanted) return kMsgWriteFailure;
+    if (from.read(block.data(), wanted) != wanted) return MSG_READ_ERROR;
+    if (to.write(block.data(), wanted) != wanted) return MSG_BACKUP_WRITE_FAILED;
     copied += static_cast<std::int64_t>(wanted);
   }
-  return 0;
+  return MSG_NONE;
 }
 
 void showBackedUp(Host& host, WindowHandle owner, const std::string& backup) {
   MessageRequest request;
-  request.id = kMsgBackedUp;
-  request.text = formatText(std::string(res::stringText(kMsgBackedUp)).c_str(), backup.c_str());
+  request.id = MSG_BACKED_UP;
+  request.text = formatText(std::string(res::stringText(MSG_BACKED_UP)).c_str(), backup.c_str());
   request.caption = programTitle();
   request.icon = MessageIcon::kInformation;
   host.messageBox(owner, request);
@@ -69,28 +63,28 @@ int createBackup(Host& host, WindowHandle owner, Database& db, FileSystem& files
   }
   if (!db.isOpen() || db.handleLost()) return 0;
   const std::string backup = backupPathFor(db.path);
-  if (backup.empty()) return showMessage(host, owner, kMsgBadName), 0;
-  if (sameFile(backup, db.path)) return showMessage(host, owner, kMsgCannotCreate), 0;
+  if (backup.empty()) return showMessage(host, owner, MSG_CANNOT_BACKUP_NAME), 0;
+  if (sameFile(backup, db.path)) return showMessage(host, owner, MSG_BACKUP_CREATE_FAILED), 0;
 
   const std::string temporary = backup + kTemporarySuffix;
-  int failure = 0;
+  MessageId failure = MSG_NONE;
   bool created = false;
   {
     std::unique_ptr<PositionedFile> to = files.create(temporary);
     created = to != nullptr;
     std::unique_ptr<PositionedFile> from = files.openForReading(db.path);
     if (to == nullptr) {
-      failure = kMsgCannotCreate;
+      failure = MSG_BACKUP_CREATE_FAILED;
     } else if (from == nullptr) {
-      failure = kMsgReadError;
+      failure = MSG_READ_ERROR;
     } else {
       failure = copyAll(host, *from, *to);
     }
     // Both files close here, before the rename.
   }
-  if (failure == 0 && !files.rename(temporary, backup)) failure = kMsgCannotCreate;
+  if (failure == MSG_NONE && !files.rename(temporary, backup)) failure = MSG_BACKUP_CREATE_FAILED;
   host.setCursor(CursorShape::kArrow);
-  if (failure != 0) {
+  if (failure != MSG_NONE) {
     if (created) files.remove(temporary);
     showMessage(host, owner, failure);
     return 0;

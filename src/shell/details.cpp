@@ -1,11 +1,9 @@
 #include "shell/details.h"
 
+#include "resources/messages.h"
 #include "store/person_text.h"
 
 namespace tav {
-namespace {
-constexpr int kMsgNoTitle = 19;
-}  // namespace
 
 DetailsFields openDetails(Database& db) {
   db.header.usedPeople = static_cast<std::int16_t>(db.usedPeople);
@@ -25,7 +23,7 @@ DetailsFields openDetails(Database& db) {
 bool pressDetailsOk(Host& host, WindowHandle owner, Database& db, const std::string& typedTitle) {
   const std::string title = trimBlanks(typedTitle.substr(0, 31));
   if (title.empty()) {
-    showMessage(host, owner, kMsgNoTitle);
+    showMessage(host, owner, MSG_TITLE_REQUIRED);
     return false;
   }
   if (title != fieldText(db.title)) {

@@ -1,20 +1,24 @@
 #include "shell/file_state.h"
 
 #include "platform/host.h"
+#include "resources/dialogue.h"
 
 namespace tav {
 namespace {
 
-constexpr int kOpen = 10;
-constexpr int kNew = 11;
 // Everything that needs an open file, in the order the menu is enabled.
-constexpr int kFileCommands[] = {22, 66, 67, 19, 20, 44, 45, 46, 48, 49, 50, 47,
-                                 51, 52, 40, 41, 42, 43, 63, 12, 53, 54, 58};
+constexpr int kFileCommands[] = {
+    CMD_EXTRACT,           CMD_IMPORT_GEDCOM,     CMD_EXPORT_GEDCOM,     CMD_BACKUP,
+    CMD_DETAILS,           CMD_PREFERENCES,       CMD_SCREEN_FONT,       CMD_PRINT_FONT,
+    CMD_PRINT_TITLE_FONT,  CMD_CHART_FONT,        CMD_PRINT_FOOTER_FONT, CMD_PRINT_CHART_FONT,
+    CMD_RESET_FONTS,       CMD_LINE_WIDTH,        CMD_PERSON_LIST,       CMD_EVENT_LIST,
+    CMD_ANCESTOR_CHART,    CMD_DESCENDANT_CHART,  CMD_RELATIVE_LIST,     CMD_CLOSE,
+    CMD_CHECK_INTEGRITY,   CMD_CHECK_DATA,        CMD_INDEX};
 
 std::vector<int> recentCommands(const std::array<bool, kRecentFileCount>& exists) {
   std::vector<int> commands;
   for (int i = 0; i < kRecentFileCount; ++i) {
-    if (exists[static_cast<std::size_t>(i)]) commands.push_back(kFirstRecentCommand + i);
+    if (exists[static_cast<std::size_t>(i)]) commands.push_back(CMD_RECENT_FILE1 + i);
   }
   return commands;
 }
@@ -28,7 +32,7 @@ std::string nameOnly(const std::string& path) {
 
 MenuEnabling menuWithFileOpen(const std::array<bool, kRecentFileCount>& recentItemExists) {
   MenuEnabling m;
-  m.grey = {kOpen, kNew};
+  m.grey = {CMD_OPEN, CMD_NEW};
   const auto recent = recentCommands(recentItemExists);
   m.grey.insert(m.grey.end(), recent.begin(), recent.end());
   m.enable.assign(std::begin(kFileCommands), std::end(kFileCommands));

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "resources/dialogue.h"
+#include "resources/messages.h"
 #include "store/default_fonts.h"
 #include "store/person_text.h"
 
 namespace tav {
 namespace {
-
-constexpr int kMsgNoPrinter = 49;
-constexpr int kMsgFontsReset = 123;
 
 std::int16_t sizeField(std::int64_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -32767, 32767));
@@ -20,21 +19,22 @@ std::int16_t sizeField(std::int64_t value) {
 
 int fontSlotForCommand(int command) {
   switch (command) {
-    case 45: return kScreenFont;
-    case 46: return kPrintFont;
-    case 47: return kPrintChartFont;
-    case 48: return kPrintTitleFont;
-    case 49: return kChartFont;
-    case 50: return kPrintFooterFont;
+    case CMD_SCREEN_FONT: return kScreenFont;
+    case CMD_PRINT_FONT: return kPrintFont;
+    case CMD_PRINT_CHART_FONT: return kPrintChartFont;
+    case CMD_PRINT_TITLE_FONT: return kPrintTitleFont;
+    case CMD_CHART_FONT: return kChartFont;
+    case CMD_PRINT_FOOTER_FONT: return kPrintFooterFont;
     default: return -1;
   }
 }
 
 bool fontCommandMayRun(Host& host, WindowHandle owner, int command,
                        const std::function<bool()>& defaultPrinterExists) {
-  const bool forPrinting = command == 46 || command == 47 || command == 50;
+  const bool forPrinting = command == CMD_PRINT_FONT || command == CMD_PRINT_CHART_FONT ||
+                           command == CMD_PRINT_FOOTER_FONT;
   if (!forPrinting || defaultPrinterExists()) return true;
-  showMessage(host, owner, kMsgNoPrinter);
+  showMessage(host, owner, MSG_NO_PRINTER);
   return false;
 }
 
@@ -64,7 +64,7 @@ void resetFonts(Host& host, WindowHandle owner, Database& db) {
   const ScreenFontFacts facts = host.screenFontFacts();
   resetFontSlots(db.header.fonts, facts.face, facts.systemFontHeight, facts.pixelsPerInch);
   db.headerChanged = true;
-  showMessage(host, owner, kMsgFontsReset);
+  showMessage(host, owner, MSG_FONTS_RESET);
 }
 
 }  // namespace tav

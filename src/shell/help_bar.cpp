@@ -1,16 +1,16 @@
 #include "shell/help_bar.h"
 
+#include "resources/messages.h"
 #include "resources/strings.h"
 
 namespace tav {
 namespace {
-constexpr int kHelpBarString = 193;
 }  // namespace
 
 HelpBarPaint helpBarPaint(int width, int height, int textHeight, bool pressed,
                           const std::function<int(std::string_view)>& textWidth) {
   HelpBarPaint p;
-  p.text = std::string(res::stringText(kHelpBarString));
+  p.text = std::string(res::stringText(MSG_HELP_BAR));
   if (textWidth(p.text) > width) p.text = "Help";
   p.top = height - textHeight - 6;
   const int textX = (width - textWidth(p.text)) / 2;

@@ -4,9 +4,6 @@
 
 namespace tav {
 
-inline constexpr int kFirstLineWidthButton = 490;  // 490 .. 493 stand for widths 1 .. 4
-inline constexpr int kFirstLineWidthSample = 494;  // 494 .. 497 show them
-
 // The width whose button is checked when the dialog opens: the stored
 // chart line width, or 1 when what is stored is not one of 1 .. 4.
 int lineWidthAtOpen(const Database& db);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "resources/messages.h"
 #include "store/person_text.h"
 
 namespace tav {
 namespace {
 
-constexpr int kMsgTooManyPeople = 16;
-constexpr int kMsgTooManyEvents = 17;
 constexpr char kPeopleReplacement[] = "300";
 constexpr char kEventsReplacement[] = "900";
 
@@ -17,7 +16,7 @@ constexpr char kEventsReplacement[] = "900";
 int fieldNumber(const std::string& text) { return static_cast<int>(readUnsigned(text.substr(0, 5))); }
 
 NewDatabaseChange fieldChanged(Host& host, WindowHandle owner, NewDatabaseFields& fields,
-                               std::string& field, int most, int message, const char* replacement) {
+                               std::string& field, int most, MessageId message, const char* replacement) {
   NewDatabaseChange change;
   if (fieldNumber(field) > most) {
     showMessage(host, owner, message);
@@ -37,12 +36,12 @@ std::string newDatabaseEstimate(const NewDatabaseFields& fields) {
 }
 
 NewDatabaseChange eventsFieldChanged(Host& host, WindowHandle owner, NewDatabaseFields& fields) {
-  return fieldChanged(host, owner, fields, fields.events, kMaxEvents, kMsgTooManyEvents,
+  return fieldChanged(host, owner, fields, fields.events, kMaxEvents, MSG_BAD_MAX_EVENTS,
                       kEventsReplacement);
 }
 
 NewDatabaseChange peopleFieldChanged(Host& host, WindowHandle owner, NewDatabaseFields& fields) {
-  return fieldChanged(host, owner, fields, fields.people, kMaxPeople, kMsgTooManyPeople,
+  return fieldChanged(host, owner, fields, fields.people, kMaxPeople, MSG_BAD_MAX_PEOPLE,
                       kPeopleReplacement);
 }
 

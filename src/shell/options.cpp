@@ -4,20 +4,13 @@
 #include <cctype>
 #include <system_error>
 
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "store/person_text.h"
 
 namespace tav {
 namespace {
 
-enum : int {
-  kMsgBadSeparator = 44,
-  kMsgBadCentury = 45,
-  kMsgBadDirectory = 105,
-  kMsgBadAncestors = 127,
-  kMsgBadDescendants = 128,
-};
-constexpr int kInitialDefaultsString = 102;
 constexpr char kDirectoryKey[] = "Directory";
 constexpr std::size_t kDirectoryLimit = 127;
 
@@ -41,7 +34,7 @@ int generationValue(const std::string& text, int most) {
 
 std::string centuryText(int defaultCentury) { return std::to_string(defaultCentury / 100 + 1); }
 
-void refuse(Host& host, WindowHandle owner, int message, OptionsOutcome& outcome,
+void refuse(Host& host, WindowHandle owner, MessageId message, OptionsOutcome& outcome,
             OptionsField field) {
   showMessage(host, owner, message);
   outcome.refused = field;
@@ -76,7 +69,7 @@ std::filesystem::path fileDialogDirectory(const std::string& stored,
 
 std::string readStartDirectory(SettingsStore& settings) {
   std::string value =
-      settings.get(std::string(res::stringText(kInitialDefaultsString)), kDirectoryKey);
+      settings.get(std::string(res::stringText(MSG_DEFAULTS_SECTION)), kDirectoryKey);
   if (value.size() > kDirectoryLimit) value.resize(kDirectoryLimit);
   return value;
 }
@@ -88,7 +81,7 @@ OptionsOutcome pressOptionsOk(Host& host, WindowHandle owner, Database& db, Opti
   const unsigned char separator = fields.separator.empty() ? 0 : fields.separator[0];
   if (separator == 0 || separator == ' ' || std::isalnum(separator)) {
     fields.separator = std::string(1, db.dateSeparator);
-    refuse(host, owner, kMsgBadSeparator, outcome, OptionsField::kSeparator);
+    refuse(host, owner, MSG_BAD_SEPARATOR, outcome, OptionsField::kSeparator);
     return outcome;
   }
 
@@ -97,19 +90,19 @@ OptionsOutcome pressOptionsOk(Host& host, WindowHandle owner, Database& db, Opti
       std::all_of(century.begin(), century.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digitsOnly || century.size() > 2) {
     fields.century = centuryText(db.defaultCentury);
-    refuse(host, owner, kMsgBadCentury, outcome, OptionsField::kCentury);
+    refuse(host, owner, MSG_BAD_CENTURY, outcome, OptionsField::kCentury);
     return outcome;
   }
   const int n = std::max(1, static_cast<int>(readUnsigned(century)));
 
   const int ancestors = generationValue(fields.ancestorGenerations, kMostAncestors);
   if (ancestors < 0) {
-    refuse(host, owner, kMsgBadAncestors, outcome, OptionsField::kAncestors);
+    refuse(host, owner, MSG_BAD_ANCESTOR_GENERATIONS, outcome, OptionsField::kAncestors);
     return outcome;
   }
   const int descendants = generationValue(fields.descendantGenerations, kMostDescendants);
   if (descendants < 0) {
-    refuse(host, owner, kMsgBadDescendants, outcome, OptionsField::kDescendants);
+    refuse(host, owner, MSG_BAD_DESCENDANT_GENERATIONS, outcome, OptionsField::kDescendants);
     return outcome;
   }
 
@@ -117,12 +110,12 @@ OptionsOutcome pressOptionsOk(Host& host, WindowHandle owner, Database& db, Opti
   if (!directory.empty()) {
     std::error_code error;
     if (!std::filesystem::is_directory(fileDialogDirectory(directory, startDirectory), error)) {
-      refuse(host, owner, kMsgBadDirectory, outcome, OptionsField::kDirectory);
+      refuse(host, owner, MSG_NO_SUCH_DIRECTORY, outcome, OptionsField::kDirectory);
       return outcome;
     }
   }
 
-  settings.set(std::string(res::stringText(kInitialDefaultsString)), kDirectoryKey, directory);
+  settings.set(std::string(res::stringText(MSG_DEFAULTS_SECTION)), kDirectoryKey, directory);
   FileHeader& h = db.header;
   db.numericDates = h.numericDates = fields.numericDates ? 1 : 0;
   db.dayFirst = h.dayFirst = fields.dayFirst ? 1 : 0;

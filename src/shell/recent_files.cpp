@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "platform/host.h"
+#include "resources/dialogue.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 
 namespace tav {
 namespace {
 
-constexpr int kSectionString = 101;  // "Recently Used Files"
-
-std::string section() { return std::string(res::stringText(kSectionString)); }
+std::string section() { return std::string(res::stringText(MSG_RECENT_FILES_SECTION)); }
 std::string keyFor(int index) { return "File" + std::to_string(index + 1); }
 
 }  // namespace
@@ -47,7 +47,7 @@ int RecentFiles::count() const {
 }
 
 std::string RecentFiles::pathForCommand(int command) const {
-  const int index = command - kFirstRecentCommand;
+  const int index = command - CMD_RECENT_FILE1;
   if (index < 0 || index >= kRecentFileCount) return {};
   return entry(index);
 }
@@ -59,7 +59,7 @@ std::vector<RecentMenuItem> RecentFiles::menuItems(
     auto& exists = itemExists[static_cast<std::size_t>(i)];
     if (entry(i).empty()) continue;
     RecentMenuItem item;
-    item.command = kFirstRecentCommand + i;
+    item.command = CMD_RECENT_FILE1 + i;
     item.text = recentMenuText(i, entry(i));
     item.change = exists;
     item.separatorBefore = i == 0 && !exists;

@@ -12,7 +12,6 @@
 namespace tav {
 
 inline constexpr int kRecentFileCount = 4;
-inline constexpr int kFirstRecentCommand = 15;  // File1 is command 15, File4 command 18
 
 // One change the main window makes to its File menu.
 struct RecentMenuItem {

@@ -5,30 +5,12 @@
 #include <cstring>
 #include <new>
 
+#include "resources/messages.h"
 #include "resources/version.h"
 #include "store/default_fonts.h"
 
 namespace tav {
 namespace {
-
-// Message numbers of this file.
-enum : int {
-  kMsgCannotOpen = 7,
-  kMsgNoMemory = 8,
-  kMsgNotDataFile = 9,
-  kMsgReadError = 10,
-  kMsgCreateFailed = 11,
-  kMsgWriteError = 12,
-  kMsgSeekError = 18,
-  kMsgTooManyEvents = 38,
-  kMsgNoFreeEvents = 39,
-  kMsgInconsistent = 112,
-  kMsgReadPerson = 75,
-  kMsgReadEvent = 76,
-  kMsgLocatePerson = 77,
-  kMsgLocateEvent = 78,
-  kMsgOtherVersion = 223,
-};
 
 constexpr char kMagic[] = "Kovabin";
 
@@ -93,32 +75,32 @@ int Database::openDatabase(WindowHandle owner) {
   owner_ = owner;
   file_ = files_.openExclusive(path);
   if (file_ == nullptr) {
-    showMessage(host_, owner, kMsgCannotOpen);
+    showMessage(host_, owner, MSG_CANNOT_OPEN);
     return 0;
   }
-  const auto refuse = [&](int message) {
-    if (message != 0) showMessage(host_, owner, message);
+  const auto refuse = [&](MessageId message) {
+    if (message != MSG_NONE) showMessage(host_, owner, message);
     file_.reset();
     return 0;
   };
   FileHeader h{};
-  if (file_->seek(0) != 0 || file_->read(&h, sizeof h) != sizeof h) return refuse(kMsgReadError);
+  if (file_->seek(0) != 0 || file_->read(&h, sizeof h) != sizeof h) return refuse(MSG_READ_ERROR);
   if (std::memcmp(h.magic, kMagic, 4) != 0 || h.formatVersion[1] != '.') {
-    return refuse(kMsgNotDataFile);
+    return refuse(MSG_NOT_DATA_FILE);
   }
   std::memcpy(title, h.title, sizeof title);
   title[sizeof title - 1] = 0;
   if (h.formatVersion[0] < '2') {
     host_.showOlderFormatDialog(owner);
-    return refuse(0);
+    return refuse(MSG_NONE);
   }
-  if (h.formatVersion[0] > '2') return refuse(kMsgOtherVersion);
+  if (h.formatVersion[0] > '2') return refuse(MSG_OTHER_VERSION);
 
   // A header that cannot describe a file of ours is not one, whatever its magic.
   const std::int64_t size = file_->seekEnd();
   if (h.maxPeople < 1 || h.maxPeople > kMaxPeople || h.maxEvents < 1 || h.maxEvents > kMaxEvents ||
       size < noteAreaStart(h.maxPeople, h.maxEvents)) {
-    return refuse(kMsgNotDataFile);
+    return refuse(MSG_NOT_DATA_FILE);
   }
   header = h;
   onDisk_ = h;
@@ -160,7 +142,7 @@ bool Database::allocateTables(WindowHandle owner) {
     EventTitleCache = std::make_unique<DisplayCache>();
   } catch (const std::bad_alloc&) {
     releaseTables();
-    showMessage(host_, owner, kMsgNoMemory);
+    showMessage(host_, owner, MSG_NO_MEMORY);
     return false;
   }
   NotesText.fill(0);
@@ -172,15 +154,15 @@ int Database::buildTables() {
   // Every slot counts as free until it is read and found in use.
   std::fill(EventFreeMap.begin(), EventFreeMap.end(), 1);
   std::fill(PersonFreeMap.begin(), PersonFreeMap.end(), 1);
-  const auto fail = [&](int message) {
+  const auto fail = [&](MessageId message) {
     showMessage(host_, owner_, message);
     loseHandle();
     return 0;
   };
-  if (!seekTo(eventOffset(maxPeople, 1))) return fail(kMsgSeekError);
+  if (!seekTo(eventOffset(maxPeople, 1))) return fail(MSG_SEEK_ERROR);
   EventRecord e{};
   for (int i = 0; i < maxEvents && i < highestEvent; ++i) {
-    if (file_->read(&e, sizeof e) != sizeof e) return fail(kMsgReadError);
+    if (file_->read(&e, sizeof e) != sizeof e) return fail(MSG_READ_ERROR);
     if (e.type == 0) continue;
     EventFreeMap[static_cast<std::size_t>(i)] = 0;
     const auto refno = static_cast<Refno>(i + 1);
@@ -193,10 +175,10 @@ int Database::buildTables() {
       if (slot != row.end()) *slot = refno;
     }
   }
-  if (!seekTo(kHeaderSize)) return fail(kMsgSeekError);
+  if (!seekTo(kHeaderSize)) return fail(MSG_SEEK_ERROR);
   for (int j = 0; j < maxPeople && j < highestPerson; ++j) {
     if (file_->read(&PersonBuffer, sizeof PersonBuffer) != sizeof PersonBuffer) {
-      return fail(kMsgReadError);
+      return fail(MSG_READ_ERROR);
     }
     PersonFreeMap[static_cast<std::size_t>(j)] = PersonBuffer.surname[0] == 0 ? 1 : 0;
   }
@@ -220,7 +202,7 @@ int Database::createDatabase(WindowHandle owner) {
   owner_ = owner;
   file_ = files_.create(path);
   if (file_ == nullptr) {
-    showMessage(host_, owner, kMsgCreateFailed);
+    showMessage(host_, owner, MSG_CREATE_FILE_FAILED);
     return 0;
   }
   const std::string stamp = timestampText(host_.now());
@@ -244,7 +226,7 @@ int Database::createDatabase(WindowHandle owner) {
   resetFontSlots(header.fonts, facts.face, facts.systemFontHeight, facts.pixelsPerInch);
 
   const auto fail = [&]() {
-    showMessage(host_, owner, kMsgWriteError);
+    showMessage(host_, owner, MSG_WRITE_ERROR);
     file_.reset();
     return 0;
   };
@@ -274,7 +256,7 @@ int Database::createDatabase(WindowHandle owner) {
 
 void Database::writeHeader() {
   if (!seekTo(0) || file_->write(&header, sizeof header) != sizeof header) {
-    showMessage(host_, owner_, kMsgWriteError);
+    showMessage(host_, owner_, MSG_WRITE_ERROR);
     loseHandle();
     return;
   }
@@ -310,13 +292,13 @@ int Database::readPerson(int refno) {
   PersonBuffer.surname[0] = 0;
   PersonBuffer.forenames[0] = 0;
   if (!validPerson(refno) || !seekTo(personOffset(refno))) {
-    showMessage(host_, owner_, kMsgLocatePerson);
+    showMessage(host_, owner_, MSG_LOCATE_PERSON);
     return 0;
   }
   if (file_->read(&PersonBuffer, sizeof PersonBuffer) != sizeof PersonBuffer) {
     PersonBuffer.surname[0] = 0;
     PersonBuffer.forenames[0] = 0;
-    showMessageFormatted(host_, 0, kMsgReadPerson, refno);
+    showMessageFormatted(host_, 0, MSG_READ_PERSON, refno);
     return 0;
   }
   // Text read from the file ends inside its field, whatever the file says.
@@ -328,13 +310,13 @@ int Database::readPerson(int refno) {
 int Database::readEvent(int refno) {
   EventBuffer.type = 0;
   if (!validEvent(refno) || !seekTo(eventOffset(maxPeople, refno))) {
-    showMessage(host_, owner_, kMsgLocateEvent);
+    showMessage(host_, owner_, MSG_LOCATE_EVENT);
     loseHandle();
     return 0;
   }
   if (file_->read(&EventBuffer, sizeof EventBuffer) != sizeof EventBuffer) {
     EventBuffer.type = 0;
-    showMessage(host_, owner_, kMsgReadEvent);
+    showMessage(host_, owner_, MSG_READ_EVENT);
     loseHandle();
     return 0;
   }
@@ -345,7 +327,7 @@ int Database::readEvent(int refno) {
 
 int Database::writePerson(int refno, bool withNotes) {
   if (!validPerson(refno)) {
-    showMessage(host_, owner_, kMsgSeekError);
+    showMessage(host_, owner_, MSG_SEEK_ERROR);
     loseHandle();
     return 0;
   }
@@ -357,12 +339,12 @@ int Database::writePerson(int refno, bool withNotes) {
     p.notes = writeNotes('P', refno);
   }
   if (!seekTo(personOffset(refno))) {
-    showMessage(host_, owner_, kMsgSeekError);
+    showMessage(host_, owner_, MSG_SEEK_ERROR);
     loseHandle();
     return 0;
   }
   if (file_->write(&p, sizeof p) != sizeof p) {
-    showMessage(host_, owner_, kMsgWriteError);
+    showMessage(host_, owner_, MSG_WRITE_ERROR);
     loseHandle();
     return 0;
   }
@@ -385,7 +367,7 @@ int Database::writePerson(int refno, bool withNotes) {
 
 int Database::writeEvent(int refno, bool withNotes) {
   if (!validEvent(refno)) {
-    showMessage(host_, owner_, kMsgSeekError);
+    showMessage(host_, owner_, MSG_SEEK_ERROR);
     loseHandle();
     return 0;
   }
@@ -395,12 +377,12 @@ int Database::writeEvent(int refno, bool withNotes) {
     e.notes = writeNotes('E', refno);
   }
   if (!seekTo(eventOffset(maxPeople, refno))) {
-    showMessage(host_, owner_, kMsgSeekError);
+    showMessage(host_, owner_, MSG_SEEK_ERROR);
     loseHandle();
     return 0;
   }
   if (file_->write(&e, sizeof e) != sizeof e) {
-    showMessage(host_, owner_, kMsgWriteError);
+    showMessage(host_, owner_, MSG_WRITE_ERROR);
     loseHandle();
     return 0;
   }
@@ -425,7 +407,7 @@ int Database::createEvent(char type, int principal) {
   }
   if (r == 0) r = std::max(highestEvent, 0) + 1;
   if (r > maxEvents) {
-    showMessage(host_, owner_, kMsgNoFreeEvents);
+    showMessage(host_, owner_, MSG_NO_FREE_EVENTS);
     return -1;
   }
   if (r > highestEvent) {
@@ -433,7 +415,7 @@ int Database::createEvent(char type, int principal) {
     // disk means the header is behind, and it must not be overwritten.
     if (readEvent(r) == 0) return -1;
     if (EventBuffer.type != 0) {
-      showMessage(host_, owner_, kMsgInconsistent);
+      showMessage(host_, owner_, MSG_INCONSISTENT);
       return -1;
     }
   }
@@ -450,7 +432,7 @@ int Database::createEvent(char type, int principal) {
     auto& row = eventsOf(principal);
     auto it = std::find_if(row.begin(), row.end(), [](Refno v) { return v <= 0; });
     if (it == row.end()) {
-      showMessage(host_, owner_, kMsgTooManyEvents);
+      showMessage(host_, owner_, MSG_TOO_MANY_PERSON_EVENTS);
       e.type = 0;
       e.persons[0] = 0;
       return -1;
@@ -607,12 +589,16 @@ void prepareNewHeader(Database& db, const std::string& title, int people, int ev
 
 int checkNewDatabaseValues(Host& host, WindowHandle owner, const std::string& trimmedTitle,
                            int people, int events) {
-  if (trimmedTitle.empty()) return showMessage(host, owner, 19), 0;
-  if (people > kMaxPeople) return showMessage(host, owner, 16), 0;
-  if (events > kMaxEvents) return showMessage(host, owner, 17), 0;
-  if (people < kMinPeople) return showMessageFormatted(host, owner, 42, kMinPeople), 0;
-  if (events < kMinEvents) return showMessageFormatted(host, owner, 43, kMinEvents), 0;
-  if (people >= events) return showMessage(host, owner, 161), 0;
+  if (trimmedTitle.empty()) return showMessage(host, owner, MSG_TITLE_REQUIRED), 0;
+  if (people > kMaxPeople) return showMessage(host, owner, MSG_BAD_MAX_PEOPLE), 0;
+  if (events > kMaxEvents) return showMessage(host, owner, MSG_BAD_MAX_EVENTS), 0;
+  if (people < kMinPeople) {
+    return showMessageFormatted(host, owner, MSG_TOO_FEW_PEOPLE, kMinPeople), 0;
+  }
+  if (events < kMinEvents) {
+    return showMessageFormatted(host, owner, MSG_TOO_FEW_EVENTS, kMinEvents), 0;
+  }
+  if (people >= events) return showMessage(host, owner, MSG_MORE_EVENTS_THAN_PEOPLE), 0;
   return 1;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/file.h"
 #include "platform/host.h"
+#include "resources/messages.h"
 #include "store/dates.h"
 #include "store/records.h"
 
@@ -172,7 +173,7 @@ class Database {
   void refillPersonCache(int start);
   void refillEventCache(int start);
   void buildPersonLine(const PersonRecord& record, bool forenamesIfBlank, char* out) const;
-  bool readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage, int readMessage);
+  bool readNoteLine(std::int32_t offset, NoteLine& line, MessageId seekMessage, MessageId readMessage);
   void releaseTables();
 
   Host& host_;

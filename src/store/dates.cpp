@@ -3,12 +3,12 @@
 #include <cctype>
 #include <cstdio>
 
+#include "resources/messages.h"
 #include "resources/strings.h"
 
 namespace tav {
 namespace {
 
-constexpr int kFirstMonthName = 23;
 constexpr char kUnknownDate[] = "Unknown date";
 
 bool isBlank(char c) {
@@ -71,7 +71,7 @@ const char* daySuffix(int day) {
 }  // namespace
 
 std::string_view monthName(int month) {
-  return month >= 1 && month <= 12 ? res::stringText(kFirstMonthName + month - 1) : "";
+  return month >= 1 && month <= 12 ? res::stringText(MSG_JANUARY + month - 1) : "";
 }
 
 bool validDate(int day, int month, int year) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "resources/messages.h"
 #include "store/database.h"
 #include "store/person_text.h"
 
@@ -10,7 +11,6 @@ namespace tav {
 namespace {
 
 constexpr int kLookBehind = 75;
-constexpr int kMsgSeekError = 18;
 
 int copyOut(const char* text, char* out) {
   const std::size_t n = strnlen(text, kDisplayTextMax);
@@ -68,7 +68,7 @@ void Database::refillPersonCache(int start) {
   DisplayCache& cache = *PersonNameCache;
   placeWindow(cache, start, maxPeople);
   if (!seekTo(personOffset(cache.first))) {
-    showMessage(host_, owner_, kMsgSeekError);
+    showMessage(host_, owner_, MSG_SEEK_ERROR);
     return;
   }
   PersonRecord scratch{};

@@ -3,28 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "resources/messages.h"
 #include "store/database.h"
 
 namespace tav {
 namespace {
-
-enum : int {
-  kMsgNoMemory = 8,
-  kMsgSeekError = 18,
-  kMsgReadNotes = 209,
-  kMsgCorruptLines = 210,
-  kMsgEraseNotes = 211,
-  kMsgWriteNotes = 212,
-  kMsgSeekLastFree = 213,
-  kMsgReadLastFree = 214,
-  kMsgRewriteLastFree = 215,
-  kMsgSeekFirstFree = 216,
-  kMsgReadFirstFree = 217,
-  kMsgCorruptPointers = 218,
-  kMsgSeekEnd = 219,
-  kMsgAppendNotes = 220,
-  kMsgCorruptFreeLines = 236,
-};
 
 constexpr std::size_t kPasteLimit = 2478;
 
@@ -35,7 +18,7 @@ bool Database::validNoteOffset(std::int32_t offset) const {
          std::int64_t{offset} + kNoteLineSize <= fileSize_;
 }
 
-bool Database::readNoteLine(std::int32_t offset, NoteLine& line, int seekMessage, int readMessage) {
+bool Database::readNoteLine(std::int32_t offset, NoteLine& line, MessageId seekMessage, MessageId readMessage) {
   if (!seekTo(offset)) {
     showMessage(host_, owner_, seekMessage);
     return false;
@@ -77,7 +60,7 @@ int Database::readNotes(std::int32_t first) {
   std::int32_t offset = first;
   for (int lines = 0; lines < kMaxNoteLines && offset > 0 && validNoteOffset(offset); ++lines) {
     NoteLine line{};
-    if (!readNoteLine(offset, line, kMsgSeekError, kMsgReadNotes)) {
+    if (!readNoteLine(offset, line, MSG_SEEK_ERROR, MSG_READ_NOTES)) {
       result = 0;
       break;
     }
@@ -85,7 +68,7 @@ int Database::readNotes(std::int32_t first) {
       owner = line.owner;
       kind = line.ownerKind;
     } else if (line.owner != owner || line.ownerKind != kind) {
-      showMessage(host_, owner_, kMsgCorruptLines);
+      showMessage(host_, owner_, MSG_CORRUPT_NOTE_LINES);
       result = 0;
       break;
     }
@@ -115,9 +98,9 @@ std::int32_t Database::writeNotes(char kind, int owner) {
     if (freeList) {
       NoteLine line{};
       slot = header.freeNoteFirst;
-      if (!readNoteLine(slot, line, kMsgSeekFirstFree, kMsgReadFirstFree)) break;
+      if (!readNoteLine(slot, line, MSG_SEEK_FREE_LINE, MSG_READ_FIRST_FREE)) break;
       if (line.owner > 0 || line.ownerKind != 0) {
-        showMessage(host_, owner_, kMsgCorruptPointers);
+        showMessage(host_, owner_, MSG_CORRUPT_NOTE_POINTERS);
         break;
       }
       if (validNoteOffset(line.next)) {
@@ -130,7 +113,7 @@ std::int32_t Database::writeNotes(char kind, int owner) {
       // a damaged tail of the file holds.
       const std::int64_t end = file_ != nullptr ? file_->seekEnd() : -1;
       if (end < 1) {
-        showMessage(host_, owner_, kMsgSeekEnd);
+        showMessage(host_, owner_, MSG_SEEK_END);
         break;
       }
       const std::int64_t past = std::max<std::int64_t>(end - noteArea_, 0);
@@ -139,7 +122,7 @@ std::int32_t Database::writeNotes(char kind, int owner) {
       NoteLine blank{};
       blank.next = -1;
       if (!writeNoteLine(slot, blank)) {
-        showMessage(host_, owner_, kMsgAppendNotes);
+        showMessage(host_, owner_, MSG_APPEND_NOTES);
         break;
       }
       fileSize_ = std::max<std::int64_t>(fileSize_, slot + kNoteLineSize);
@@ -154,7 +137,7 @@ std::int32_t Database::writeNotes(char kind, int owner) {
     text = takeNoteLine(text, line);
 
     if (!writeNoteLine(slot, line)) {
-      showMessage(host_, owner_, kMsgWriteNotes);
+      showMessage(host_, owner_, MSG_WRITE_NOTES);
       break;
     }
     if (result == -1) {
@@ -162,7 +145,7 @@ std::int32_t Database::writeNotes(char kind, int owner) {
     } else {
       previousLine.next = slot;
       if (!writeNoteLine(previous, previousLine)) {
-        showMessage(host_, owner_, kMsgWriteNotes);
+        showMessage(host_, owner_, MSG_WRITE_NOTES);
         break;
       }
     }
@@ -178,19 +161,19 @@ int Database::eraseNotes(std::int32_t first, char kind, int owner) {
   int result = 1;
   for (std::int32_t offset = first; offset > 0 && validNoteOffset(offset);) {
     NoteLine line{};
-    if (!readNoteLine(offset, line, kMsgSeekError, kMsgReadNotes)) {
+    if (!readNoteLine(offset, line, MSG_SEEK_ERROR, MSG_READ_NOTES)) {
       result = 0;
       break;
     }
     if (line.owner != owner || line.ownerKind != kind) {
-      showMessage(host_, owner_, kMsgCorruptLines);
+      showMessage(host_, owner_, MSG_CORRUPT_NOTE_LINES);
       result = 0;
       break;
     }
     NoteLine blank{};
     blank.next = -1;
     if (!writeNoteLine(offset, blank)) {
-      showMessage(host_, owner_, kMsgEraseNotes);
+      showMessage(host_, owner_, MSG_ERASE_NOTES);
       result = 0;
       break;
     }
@@ -198,18 +181,18 @@ int Database::eraseNotes(std::int32_t first, char kind, int owner) {
       header.freeNoteFirst = header.freeNoteLast = offset;
     } else {
       NoteLine last{};
-      if (!readNoteLine(header.freeNoteLast, last, kMsgSeekLastFree, kMsgReadLastFree)) {
+      if (!readNoteLine(header.freeNoteLast, last, MSG_SEEK_LAST_FREE, MSG_READ_LAST_FREE)) {
         result = 0;
         break;
       }
       if (last.next > 0 || last.owner > 0) {
-        showMessage(host_, owner_, kMsgCorruptFreeLines);
+        showMessage(host_, owner_, MSG_CORRUPT_FREE_LINES);
         result = 0;
         break;
       }
       last.next = offset;
       if (!writeNoteLine(header.freeNoteLast, last)) {
-        showMessage(host_, owner_, kMsgRewriteLastFree);
+        showMessage(host_, owner_, MSG_REWRITE_LAST_FREE);
         result = 0;
         break;
       }
@@ -235,7 +218,7 @@ int Database::countNoteLines() const {
 
 int Database::copyNotesToClipboard(WindowHandle owner) {
   if (!host_.setClipboardText(NotesText.data())) {
-    showMessage(host_, owner, kMsgNoMemory);
+    showMessage(host_, owner, MSG_NO_MEMORY);
     return 0;
   }
   return 1;

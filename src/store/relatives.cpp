@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "resources/messages.h"
 #include "store/families.h"
 #include "store/person_text.h"
 
@@ -16,7 +17,7 @@ enum class Search { kAncestors, kDescendants, kRelations };
 // them by blood as well (cousins who married): then they are searched too.
 class RelativeSearch {
  public:
-  RelativeSearch(Database& db, std::vector<int>& out, int overflowMessage)
+  RelativeSearch(Database& db, std::vector<int>& out, MessageId overflowMessage)
       : db_(db),
         out_(out),
         overflowMessage_(overflowMessage),
@@ -116,7 +117,7 @@ class RelativeSearch {
 
   Database& db_;
   std::vector<int>& out_;
-  int overflowMessage_;
+  MessageId overflowMessage_;
   std::vector<unsigned char> state_;
   std::vector<std::size_t> position_;
   std::vector<bool> searchFrom_;
@@ -128,15 +129,15 @@ class RelativeSearch {
 }  // namespace
 
 int collectAncestors(Database& db, int person, std::vector<int>& out, bool includeSpouses) {
-  return RelativeSearch(db, out, 164).run(person, Search::kAncestors, includeSpouses);
+  return RelativeSearch(db, out, MSG_ANCESTORS_FAILED).run(person, Search::kAncestors, includeSpouses);
 }
 
 int collectDescendants(Database& db, int person, std::vector<int>& out, bool includeSpouses) {
-  return RelativeSearch(db, out, 165).run(person, Search::kDescendants, includeSpouses);
+  return RelativeSearch(db, out, MSG_DESCENDANTS_FAILED).run(person, Search::kDescendants, includeSpouses);
 }
 
 int collectRelations(Database& db, int person, std::vector<int>& out) {
-  return RelativeSearch(db, out, 188).run(person, Search::kRelations, true);
+  return RelativeSearch(db, out, MSG_RELATIONS_FAILED).run(person, Search::kRelations, true);
 }
 
 int sortByName(Database& db, std::vector<int>& refnos) {

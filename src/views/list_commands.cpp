@@ -1,11 +1,12 @@
 #include "views/list_commands.h"
 
+#include "resources/dialogue.h"
+#include "resources/help_index.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 
 namespace tav {
 namespace {
-
-constexpr int kMsgConfirmExit = 207;
 
 // How a window treats a view command: not in its menu, forwarded, or
 // forwarded and then closed.
@@ -14,10 +15,11 @@ enum class Forward { kNotOffered, kForward, kForwardAndClose };
 Forward viewCommand(ListWindow window, int command) {
   switch (window) {
     case ListWindow::kPersonList:
-      return command == 40 ? Forward::kNotOffered : Forward::kForward;
+      return command == CMD_PERSON_LIST ? Forward::kNotOffered : Forward::kForward;
     case ListWindow::kEventList:
-      if (command == 41) return Forward::kNotOffered;
-      return command == 58 || command == 63 ? Forward::kForwardAndClose : Forward::kForward;
+      if (command == CMD_EVENT_LIST) return Forward::kNotOffered;
+      return command == CMD_INDEX || command == CMD_RELATIVE_LIST ? Forward::kForwardAndClose
+                                                                  : Forward::kForward;
     case ListWindow::kFind:
     case ListWindow::kRelations: return Forward::kForwardAndClose;
     case ListWindow::kIndex: return Forward::kForward;
@@ -31,18 +33,18 @@ ListCommandAction sharedListCommand(ListWindow window, int command) {
   ListCommandAction a;
   a.handled = true;
   switch (command) {
-    case 12: a.closeSelf = true; break;
-    case 14: a.askExit = true; break;
-    case 30: a.helpTopic = "Using Taviolin"; break;
-    case 31: a.helpTopic = "Introduction"; break;
-    case 35: a.about = true; break;
-    case 60: a.showMain = a.closeSelf = true; break;
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-    case 58:
-    case 63: {
+    case CMD_CLOSE: a.closeSelf = true; break;
+    case CMD_EXIT: a.askExit = true; break;
+    case CMD_HELP_USING: a.helpTopic = res::kHelpUsing; break;
+    case CMD_HELP_INTRODUCTION: a.helpTopic = res::kHelpIntroduction; break;
+    case CMD_ABOUT: a.about = true; break;
+    case CMD_MAIN_WINDOW: a.showMain = a.closeSelf = true; break;
+    case CMD_PERSON_LIST:
+    case CMD_EVENT_LIST:
+    case CMD_ANCESTOR_CHART:
+    case CMD_DESCENDANT_CHART:
+    case CMD_INDEX:
+    case CMD_RELATIVE_LIST: {
       const Forward f = viewCommand(window, command);
       if (f == Forward::kNotOffered) return {};
       a.forwardToMain = command;
@@ -56,8 +58,8 @@ ListCommandAction sharedListCommand(ListWindow window, int command) {
 
 bool confirmExit(Host& host, WindowHandle owner) {
   MessageRequest request;
-  request.id = kMsgConfirmExit;
-  request.text = std::string(res::stringText(kMsgConfirmExit));
+  request.id = MSG_CONFIRM_EXIT;
+  request.text = std::string(res::stringText(MSG_CONFIRM_EXIT));
   request.caption = "WARNING";
   request.icon = MessageIcon::kQuestion;
   request.buttons = MessageButtons::kYesNo;

@@ -4,17 +4,13 @@
 #include <cctype>
 #include <cstdint>
 
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "store/person_text.h"
 
 namespace tav {
 namespace {
 
-enum : int {
-  kMsgEnterName = 157,
-  kMsgNoMatch = 158,
-  kHintString = 125,
-};
 constexpr int kReadFailed = -2;
 constexpr std::size_t kNameLimit = 31;
 
@@ -57,7 +53,7 @@ std::string PersonList::caption() const {
   return title.empty() ? programTitle() : title;
 }
 
-std::string_view PersonList::hintText() { return res::stringText(kHintString); }
+std::string_view PersonList::hintText() { return res::stringText(MSG_PERSON_LIST_HINT); }
 
 LineContent PersonList::lineFor(int refno) {
   char text[kDisplayStringSize];
@@ -151,7 +147,7 @@ GoToNameOutcome PersonList::pressGoToNameOk(Host& host, WindowHandle owner,
                                             std::string_view typed) {
   const std::string name = trimBlanks(typed.substr(0, std::min(typed.size(), kNameLimit)));
   if (name.empty()) {
-    showMessage(host, owner, kMsgEnterName);
+    showMessage(host, owner, MSG_ENTER_NAME);
     return {false, -1};
   }
   nav_.lastNameSearched = name;
@@ -167,7 +163,7 @@ GoToNameOutcome PersonList::pressGoToNameOk(Host& host, WindowHandle owner,
   const int found = searchFromAnchor(inFullName, inSurname);
   if (found > 0) return {true, found};
   // A failed read has said so already.
-  if (found == -1) showMessage(host, owner, kMsgNoMatch);
+  if (found == -1) showMessage(host, owner, MSG_NAME_NO_MATCH);
   return {true, -1};
 }
 
@@ -179,7 +175,7 @@ int PersonList::searchAgain(Host& host, WindowHandle owner) {
   };
   const int found = searchFromAnchor(inSurname, inSurname);
   if (found > 0) return found;
-  if (found == -1) showMessage(host, owner, kMsgNoMatch);
+  if (found == -1) showMessage(host, owner, MSG_NAME_NO_MATCH);
   return -1;
 }
 

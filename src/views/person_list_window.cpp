@@ -6,6 +6,7 @@
 
 #include "platform/window.h"
 #include "resources/dialogue.h"
+#include "resources/messages.h"
 #include "shell/font_maker.h"
 #include "store/database.h"
 #include "ui/session.h"
@@ -18,7 +19,6 @@ namespace tav {
 namespace {
 
 constexpr std::string_view kClassName = "Personal";
-constexpr int kMsgCreateFailed = 15;
 
 // Commands of "PersonMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
@@ -155,7 +155,7 @@ WindowHandle openPersonList(Session& session) {
                     .cy = at.height,
                     .parent = mainWindow,
                     .state = WindowState::owned(std::make_unique<PersonListWindow>(session))});
-  if (window == 0) showMessage(session.host, mainWindow, kMsgCreateFailed);
+  if (window == 0) showMessage(session.host, mainWindow, MSG_CREATE_WINDOW_FAILED);
   return window;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "check/file_poke.h"
+#include "resources/messages.h"
 #include "store/person_text.h"
 #include "support/family.h"
 
@@ -195,7 +196,7 @@ TEST(Extract, NotesAreCopiedAsNewChains) {
 struct RefusalCase {
   const char* name;
   std::function<void(Family&, ExtractRequest&)> change;
-  int message;
+  MessageId message;
 };
 
 // The dialog's checks, each stopping at its own message with nothing written.
@@ -203,32 +204,33 @@ TEST(Extract, DialogChecksRefuseInTheirOrder) {
   const RefusalCase cases[] = {
       {"no person chosen",
        [](Family&, ExtractRequest& r) { r.selection = ExtractSelection::kRelations; },
-       170},
+       MSG_SELECT_PERSON},
       {"a free slot chosen",
        [](Family&, ExtractRequest& r) {
          r.selection = ExtractSelection::kAncestors;
          r.person = 40;
        },
-       169},
+       MSG_NO_SUCH_PERSON},
       {"a refno outside the file",
        [](Family&, ExtractRequest& r) {
          r.selection = ExtractSelection::kDescendants;
          r.person = 5000;
        },
-       169},
-      {"a blank title", [](Family&, ExtractRequest& r) { r.title = "   "; }, 19},
-      {"a blank path", [](Family&, ExtractRequest& r) { r.path = "  "; }, 168},
-      {"the open data file", [](Family& f, ExtractRequest& r) { r.path = f.path(); }, 234},
-      {"too many people", [](Family&, ExtractRequest& r) { r.people = 1001; }, 16},
-      {"too many events", [](Family&, ExtractRequest& r) { r.events = 3001; }, 17},
-      {"too few people", [](Family&, ExtractRequest& r) { r.people = 49; }, 42},
-      {"too few events", [](Family&, ExtractRequest& r) { r.events = 99; }, 43},
+       MSG_NO_SUCH_PERSON},
+      {"a blank title", [](Family&, ExtractRequest& r) { r.title = "   "; }, MSG_TITLE_REQUIRED},
+      {"a blank path", [](Family&, ExtractRequest& r) { r.path = "  "; }, MSG_FILE_NAME_REQUIRED},
+      {"the open data file", [](Family& f, ExtractRequest& r) { r.path = f.path(); },
+       MSG_CANNOT_USE_FILE},
+      {"too many people", [](Family&, ExtractRequest& r) { r.people = 1001; }, MSG_BAD_MAX_PEOPLE},
+      {"too many events", [](Family&, ExtractRequest& r) { r.events = 3001; }, MSG_BAD_MAX_EVENTS},
+      {"too few people", [](Family&, ExtractRequest& r) { r.people = 49; }, MSG_TOO_FEW_PEOPLE},
+      {"too few events", [](Family&, ExtractRequest& r) { r.events = 99; }, MSG_TOO_FEW_EVENTS},
       {"no more events than people",
        [](Family&, ExtractRequest& r) {
          r.people = 200;
          r.events = 200;
        },
-       161},
+       MSG_MORE_EVENTS_THAN_PEOPLE},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,7 +277,7 @@ TEST(Extract, AsksBeforeOverwritingAnExistingFile) {
 struct FailureCase {
   const char* name;
   std::function<void(Family&, ExtractRequest&, FaultyFileSystem&)> arrange;
-  int message;
+  MessageId message;
 };
 
 // Each failure of the extract ends it with its message.
@@ -284,43 +286,48 @@ TEST(Extract, FailuresEndTheExtractWithTheirMessage) {
   // Writes of the slots: the header, 50 people and 100 events.
   const int slotWrites = 1 + 50 + 100;
   const FailureCase cases[] = {
-      {"nobody to extract", [](Family& f, ExtractRequest&, FaultyFileSystem&) { f.db.erasePerson(1); },
-       171},
+      {"nobody to extract",
+       [](Family& f, ExtractRequest&, FaultyFileSystem&) { f.db.erasePerson(1); },
+       MSG_NOBODY_TO_EXTRACT},
       {"more people than the new file holds",
        [](Family& f, ExtractRequest&, FaultyFileSystem&) {
          for (int i = 0; i < 50; ++i) f.person("More");
        },
-       172},
+       MSG_EXTRACT_TOO_SMALL_PEOPLE},
       {"more events than the new file holds",
        [](Family& f, ExtractRequest&, FaultyFileSystem&) {
          // Spread over ten people, whose rows hold 20 events each.
          for (int i = 0; i < 9; ++i) f.person("More");
          for (int i = 0; i < 100; ++i) ASSERT_GT(f.event(kEventBaptism, 1 + i % 10), 0);
        },
-       173},
+       MSG_EXTRACT_TOO_SMALL_EVENTS},
       {"the file cannot be created",
-       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.refuseOpen = true; }, 11},
+       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.refuseOpen = true; },
+       MSG_CREATE_FILE_FAILED},
       {"a slot written short",
-       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kWrite, 2); }, 12},
+       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kWrite, 2); },
+       MSG_WRITE_ERROR},
       {"a person slot not read back",
-       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kRead, 1); }, 232},
+       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kRead, 1); },
+       MSG_REREAD_PERSON},
       {"an event slot not read back",
-       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kRead, 2); }, 233},
+       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kRead, 2); },
+       MSG_REREAD_EVENT},
       {"a note line written short",
        [&](Family&, ExtractRequest&, FaultyFileSystem& out) {
          out.failOn(Op::kWrite, slotWrites + 1);
        },
-       212},
+       MSG_WRITE_NOTES},
       {"a person slot with notes not rewritten",
        [&](Family&, ExtractRequest&, FaultyFileSystem& out) {
          out.failOn(Op::kWrite, slotWrites + 2);
        },
-       12},
+       MSG_WRITE_ERROR},
       {"the header not written again",
        [&](Family&, ExtractRequest&, FaultyFileSystem& out) {
          out.failOn(Op::kWrite, slotWrites + 5);
        },
-       12},
+       MSG_WRITE_ERROR},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -347,7 +354,7 @@ TEST(Extract, ReopeningFailureIsReported) {
   f.person("Ash", "A", 'M');
   ExtractResult result;
   EXPECT_EQ(extractDatabase(f.db, out, everyone(f, f.dir.file("OUT.KVB")), result), 0);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{231});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_REOPEN_FAILED});
 }
 
 TEST(Extract, TheOpenFileIsNotChanged) {

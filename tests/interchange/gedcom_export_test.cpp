@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "interchange/gedcom_fixture.h"
+#include "resources/messages.h"
 #include "resources/texts.h"
 
 namespace tav::test {
@@ -116,12 +117,12 @@ TEST(GedcomExport, RefusesWhenThereIsNobodyOrNoPerson) {
   Family f;
   const std::string path = f.dir.file("OUT.GED");
   EXPECT_FALSE(exportTo(f, path).finished);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{171});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_NOBODY_TO_EXTRACT});
   f.host.clear();
   EXPECT_EQ(checkExportPerson(f.db, ExportSelection::kAncestors, -1), 0);
   EXPECT_EQ(checkExportPerson(f.db, ExportSelection::kRelations, 5), 0);
   EXPECT_EQ(checkExportPerson(f.db, ExportSelection::kEveryone, -1), 1);
-  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{170, 169}));
+  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{MSG_SELECT_PERSON, MSG_NO_SUCH_PERSON}));
 }
 
 TEST(GedcomExport, AFailedWriteOrReadEndsTheExportWithItsMessage) {
@@ -129,11 +130,11 @@ TEST(GedcomExport, AFailedWriteOrReadEndsTheExportWithItsMessage) {
     const char* name;
     FaultyFileSystem::Op op;
     bool married;  // with a marriage event to read, or two people alone
-    int message;
+    MessageId message;
   } cases[] = {
-      {"write", FaultyFileSystem::Op::kWrite, true, 12},
-      {"person read", FaultyFileSystem::Op::kRead, false, 75},
-      {"event read", FaultyFileSystem::Op::kRead, true, 76},
+      {"write", FaultyFileSystem::Op::kWrite, true, MSG_WRITE_ERROR},
+      {"person read", FaultyFileSystem::Op::kRead, false, MSG_READ_PERSON},
+      {"event read", FaultyFileSystem::Op::kRead, true, MSG_READ_EVENT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "interchange/gedcom_fixture.h"
+#include "resources/messages.h"
 #include "resources/texts.h"
 #include "store/families.h"
 
@@ -309,22 +310,22 @@ TEST(GedcomImport, RefusalsLeaveTheDataFileAlone) {
     const char* name;
     std::string text;
     int people;
-    int message;
+    MessageId message;
   } cases[] = {
-      {"not GEDCOM", "hello\n0 HEAD\n", 50, 205},
-      {"empty", "", 50, 205},
-      {"no room", "0 HEAD\n" + std::string(50, ' '), 50, 0},
+      {"not GEDCOM", "hello\n0 HEAD\n", 50, MSG_NOT_GEDCOM},
+      {"empty", "", 50, MSG_NOT_GEDCOM},
+      {"no room", "0 HEAD\n" + std::string(50, ' '), 50, MSG_NONE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Family f;
     std::string text = c.text;
-    int message = c.message;
-    if (message == 0) {
+    MessageId message = c.message;
+    if (message == MSG_NONE) {
       // 50 individuals cannot go into 49 usable slots.
       text = "0 HEAD\n";
       for (int i = 0; i < 50; ++i) text += "0 INDI\n1 NAME A /B/\n";
-      message = 52;
+      message = MSG_NO_ROOM;
     }
     const GedcomImportResult r = importText(f, text);
     EXPECT_FALSE(r.finished);
@@ -335,7 +336,7 @@ TEST(GedcomImport, RefusalsLeaveTheDataFileAlone) {
   GedcomImportRequest request;
   request.path = f.dir.file("missing.ged");
   EXPECT_FALSE(importGedcom(f.db, request).finished);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{7});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CANNOT_OPEN});
 }
 
 TEST(GedcomImport, AsksBeforeImportingIntoANonEmptyFile) {
@@ -344,7 +345,7 @@ TEST(GedcomImport, AsksBeforeImportingIntoANonEmptyFile) {
   const std::string text = smallFamily("\n");
   // Cancel, the default answer, ends the import.
   EXPECT_FALSE(importText(f, text).finished);
-  ASSERT_EQ(f.host.messageIds(), std::vector<int>{206});
+  ASSERT_EQ(f.host.messageIds(), std::vector<int>{MSG_FILE_NOT_EMPTY});
   EXPECT_EQ(f.host.messages[0].request.caption, "WARNING");
   EXPECT_EQ(f.host.messages[0].request.defaultButton, kIdCancel);
   EXPECT_EQ(f.db.usedPeople, 1);
@@ -413,7 +414,7 @@ TEST(GedcomImport, RunningOutOfEventSlotsIsReportedOnce) {
   const GedcomImportResult r = importText(f, text + "0 TRLR\n");
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.individuals, 40);
-  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{39, 0}));
+  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{MSG_NO_FREE_EVENTS, 0}));
   EXPECT_EQ(f.host.lastMessage().request.text,
             "19 events could not be stored because the Taviolin file has no free event slots");
 }

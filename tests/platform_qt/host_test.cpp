@@ -6,6 +6,7 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform_qt/test_resources.h"
+#include "resources/messages.h"
 #include "resources/texts.h"
 
 namespace tav::test {
@@ -32,8 +33,12 @@ TEST_F(Host, MessageBoxCarriesCaptionTextIconButtonsAndDefault) {
        B::Information, B::Yes, B::Cancel},
   };
   for (const Case& c : cases) {
-    MessageRequest request{.id = 207, .text = "Are you sure? \xE9", .caption = "WARNING",
-                           .icon = c.icon, .buttons = c.buttons, .defaultButton = c.defaultButton};
+    MessageRequest request{.id = MSG_CONFIRM_EXIT,
+                           .text = "Are you sure? \xE9",
+                           .caption = "WARNING",
+                           .icon = c.icon,
+                           .buttons = c.buttons,
+                           .defaultButton = c.defaultButton};
     auto box = qt::buildMessageBox(nullptr, request);
     EXPECT_EQ(box->windowTitle(), "WARNING");
     EXPECT_EQ(box->text(), QString::fromUtf8("Are you sure? \u00E9"));

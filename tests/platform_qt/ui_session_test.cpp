@@ -4,6 +4,7 @@
 
 #include "platform/common_dialogs.h"
 #include "platform_qt/test_resources.h"
+#include "resources/messages.h"
 
 namespace tav::test {
 namespace {
@@ -15,7 +16,8 @@ std::string chosenPath;
 std::intptr_t NAMECHECKDLGPROC(WindowHandle dialog, const Message& message) {
   if (message.kind == MessageKind::kCommand && message.id == kOk) {
     if (itemText(dialog, kNameEdit).empty()) {
-      MessageRequest request{.id = 19, .text = "A title must be supplied", .caption = "Taviolin 2.2"};
+      MessageRequest request{
+          .id = MSG_TITLE_REQUIRED, .text = "A title must be supplied", .caption = "Taviolin 2.2"};
       theHost->messageBox(dialog, request);
       return 1;
     }
@@ -61,7 +63,7 @@ TEST_F(UiDriver, ScriptsAnswerTheSaveDialogAndTheDialogThatFollows) {
   EXPECT_EQ(chosenPath, ui.tempPath("DATA.KVB"));
   ASSERT_EQ(ui.fileDialogsShown().size(), 1u);
   EXPECT_EQ(ui.fileDialogsShown()[0].proposedName, "DATA.KVB");
-  EXPECT_EQ(ui.messageIds(), (std::vector<int>{19}));
+  EXPECT_EQ(ui.messageIds(), (std::vector<int>{MSG_TITLE_REQUIRED}));
 }
 
 TEST_F(UiDriver, CancellingTheSaveDialogShowsNoDialog) {
@@ -71,14 +73,17 @@ TEST_F(UiDriver, CancellingTheSaveDialogShowsNoDialog) {
 }
 
 TEST_F(UiDriver, QuestionsNeedAnAnswerAndExpectedMessagesAreChecked) {
-  const MessageRequest question{.id = 207, .text = "Are you sure?", .caption = "WARNING",
-                                .buttons = MessageButtons::kYesNo, .defaultButton = kIdNo};
+  const MessageRequest question{.id = MSG_CONFIRM_EXIT,
+                                .text = "Are you sure?",
+                                .caption = "WARNING",
+                                .buttons = MessageButtons::kYesNo,
+                                .defaultButton = kIdNo};
   int answer = 0;
   EXPECT_NONFATAL_FAILURE(answer = ui.host().messageBox(0, question), "unanswered question 207");
   EXPECT_EQ(answer, kIdNo) << "an unanswered question takes its default";
   ui.answer(kIdYes);
   EXPECT_EQ(ui.host().messageBox(0, question), kIdYes);
-  ui.expectMessage(123);
+  ui.expectMessage(MSG_FONTS_RESET);
   EXPECT_NONFATAL_FAILURE(ui.host().messageBox(0, question), "expected message 123, shown 207");
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "resources/messages.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -62,7 +63,7 @@ TEST_F(BackupTest, CopiesTheFileWithItsHeaderFlushed) {
   EXPECT_EQ(static_cast<int>(copy[offsetof(FileHeader, chartLineWidth)]), 3);
   EXPECT_STRNE(copy.c_str() + offsetof(FileHeader, lastChanged), "");
 
-  ASSERT_EQ(f.host.messageIds(), std::vector<int>{177});
+  ASSERT_EQ(f.host.messageIds(), std::vector<int>{MSG_BACKED_UP});
   const MessageRequest& shown = f.host.lastMessage().request;
   EXPECT_EQ(shown.text, "File backed up to " + backupPath());
   EXPECT_EQ(shown.icon, MessageIcon::kInformation);
@@ -87,7 +88,7 @@ TEST_F(BackupTest, ABackupThatWouldBeTheOpenFileItselfIsRefused) {
   f.db.path = bak;
   ASSERT_EQ(f.db.openFile(0), 1);
   EXPECT_EQ(backup(), 0);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{118});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_BACKUP_CREATE_FAILED});
   f.db.closeDatabase();
   EXPECT_EQ(fileBytes(bak), before);
 }
@@ -100,16 +101,17 @@ TEST_F(BackupTest, AFileNameWithoutExtensionIsRefused) {
   f.db.path = plain;
   ASSERT_EQ(f.db.openFile(0), 1);
   EXPECT_EQ(backup(), 0);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{117});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CANNOT_BACKUP_NAME});
   EXPECT_FALSE(fs::exists(f.dir.path() / "v1.BAK"));
 }
 
 TEST_F(BackupTest, AFailedCopyKeepsTheOldBackupAndLeavesNoTemporaryFile) {
   struct Case {
     Op op;
-    int message;
+    MessageId message;
   };
-  for (const Case& c : {Case{Op::kRead, 10}, Case{Op::kWrite, 119}, Case{Op::kSeekEnd, 10}}) {
+  for (const Case& c : {Case{Op::kRead, MSG_READ_ERROR}, Case{Op::kWrite, MSG_BACKUP_WRITE_FAILED},
+                        Case{Op::kSeekEnd, MSG_READ_ERROR}}) {
     writeOldBackup();
     f.host.clear();
     // Fail the third transfer of the copy (after the header flush).
@@ -135,14 +137,14 @@ TEST_F(BackupTest, AHeaderThatCannotBeFlushedStopsTheBackup) {
   f.db.headerChanged = true;
   f.files.failOn(Op::kWrite);
   EXPECT_EQ(backup(), 0);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{12});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_WRITE_ERROR});
   EXPECT_FALSE(fs::exists(backupPath()));
 }
 
 TEST_F(BackupTest, ABackupThatCannotBeCreatedIsReported) {
   fs::create_directory(f.dir.path() / "FAMILY.BAK.tmp~");  // nothing can be created there
   EXPECT_EQ(backup(), 0);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{118});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_BACKUP_CREATE_FAILED});
   EXPECT_FALSE(fs::exists(backupPath()));
 }
 

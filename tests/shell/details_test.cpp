@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "resources/messages.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -57,7 +58,7 @@ TEST(DetailsDialog, OkWritesAChangedTitleAtOnce) {
 TEST(DetailsDialog, EmptyTitleIsRefusedAndNothingChanges) {
   Family f(50, 100, "Smiths");
   EXPECT_FALSE(pressDetailsOk(f.host, 0, f.db, "    "));
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{19});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_TITLE_REQUIRED});
   EXPECT_STREQ(f.db.title, "Smiths");
   EXPECT_EQ(titleOnDisk(f.path()), "Smiths");
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "resources/dialogue.h"
+
 namespace tav::test {
 namespace {
 
@@ -14,14 +16,36 @@ bool contains(const std::vector<int>& v, int command) {
 TEST(FileState, OpeningAFileGreysOpenNewAndTheRecentFiles) {
   const std::array<bool, kRecentFileCount> exists{true, true, false, false};
   const MenuEnabling open = menuWithFileOpen(exists);
-  EXPECT_EQ(open.grey, (std::vector<int>{10, 11, 15, 16}));
-  for (int command : {12, 19, 20, 22, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
-                      58, 63, 66, 67}) {
+  EXPECT_EQ(open.grey, (std::vector<int>{CMD_OPEN, CMD_NEW, CMD_RECENT_FILE1, CMD_RECENT_FILE2}));
+  const int needingAFile[] = {CMD_CLOSE,
+                              CMD_BACKUP,
+                              CMD_DETAILS,
+                              CMD_EXTRACT,
+                              CMD_PERSON_LIST,
+                              CMD_EVENT_LIST,
+                              CMD_ANCESTOR_CHART,
+                              CMD_DESCENDANT_CHART,
+                              CMD_PREFERENCES,
+                              CMD_SCREEN_FONT,
+                              CMD_PRINT_FONT,
+                              CMD_PRINT_CHART_FONT,
+                              CMD_PRINT_TITLE_FONT,
+                              CMD_CHART_FONT,
+                              CMD_PRINT_FOOTER_FONT,
+                              CMD_RESET_FONTS,
+                              CMD_LINE_WIDTH,
+                              CMD_CHECK_INTEGRITY,
+                              CMD_CHECK_DATA,
+                              CMD_INDEX,
+                              CMD_RELATIVE_LIST,
+                              CMD_IMPORT_GEDCOM,
+                              CMD_EXPORT_GEDCOM};
+  for (int command : needingAFile) {
     EXPECT_TRUE(contains(open.enable, command)) << command;
   }
   EXPECT_EQ(open.enable.size(), 23u);
   // Help, About and Exit are never touched.
-  for (int command : {14, 30, 31, 35}) {
+  for (int command : {CMD_EXIT, CMD_HELP_USING, CMD_HELP_INTRODUCTION, CMD_ABOUT}) {
     EXPECT_FALSE(contains(open.enable, command) || contains(open.grey, command)) << command;
   }
   const MenuEnabling closed = menuWithoutFile(exists);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/dialogue.h"
+#include "resources/messages.h"
 #include "store/person_text.h"
 #include "support/family.h"
 
@@ -9,19 +11,25 @@ namespace tav::test {
 namespace {
 
 TEST(FontCommands, EachCommandChangesItsOwnSlot) {
-  const int slots[][2] = {{45, 0}, {46, 1}, {47, 2}, {48, 3}, {49, 4}, {50, 5}, {51, -1}, {44, -1}};
+  const int slots[][2] = {{CMD_SCREEN_FONT, 0},      {CMD_PRINT_FONT, 1},
+                          {CMD_PRINT_CHART_FONT, 2}, {CMD_PRINT_TITLE_FONT, 3},
+                          {CMD_CHART_FONT, 4},       {CMD_PRINT_FOOTER_FONT, 5},
+                          {CMD_RESET_FONTS, -1},     {CMD_PREFERENCES, -1}};
   for (const auto& s : slots) EXPECT_EQ(fontSlotForCommand(s[0]), s[1]) << s[0];
 }
 
 TEST(FontCommands, PrintFontsWantADefaultPrinter) {
-  for (int command : {45, 46, 47, 48, 49, 50}) {
-    const bool forPrinting = command == 46 || command == 47 || command == 50;
+  for (int command : {CMD_SCREEN_FONT, CMD_PRINT_FONT, CMD_PRINT_CHART_FONT, CMD_PRINT_TITLE_FONT,
+                      CMD_CHART_FONT, CMD_PRINT_FOOTER_FONT}) {
+    const bool forPrinting = command == CMD_PRINT_FONT || command == CMD_PRINT_CHART_FONT ||
+                             command == CMD_PRINT_FOOTER_FONT;
     RecordingHost host;
     int asked = 0;
     const auto noPrinter = [&] { return ++asked, false; };
     EXPECT_EQ(fontCommandMayRun(host, 0, command, noPrinter), !forPrinting) << command;
     EXPECT_EQ(asked, forPrinting ? 1 : 0) << command;
-    EXPECT_EQ(host.messageIds(), forPrinting ? std::vector<int>{49} : std::vector<int>{});
+    EXPECT_EQ(host.messageIds(),
+              forPrinting ? std::vector<int>{MSG_NO_PRINTER} : std::vector<int>{});
     EXPECT_TRUE(fontCommandMayRun(host, 0, command, [] { return true; })) << command;
   }
 }
@@ -72,7 +80,7 @@ TEST(FontCommands, ResetPutsTheDefaultsBackAndSaysSo) {
   EXPECT_STREQ(f.db.header.fonts[kPrintFont].face, "DejaVu Serif");
   EXPECT_EQ(f.db.header.fonts[kPrintFont].size, -10);
   EXPECT_TRUE(f.db.headerChanged);
-  ASSERT_EQ(f.host.messageIds(), std::vector<int>{123});
+  ASSERT_EQ(f.host.messageIds(), std::vector<int>{MSG_FONTS_RESET});
   EXPECT_EQ(f.host.lastMessage().request.icon, MessageIcon::kWarning);
 }
 

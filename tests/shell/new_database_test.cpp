@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/messages.h"
 #include "support/recording_host.h"
 
 namespace tav::test {
@@ -26,16 +27,16 @@ TEST_F(NewDatabaseTest, TooManyPeopleOrEventsAreReplaced) {
     std::string NewDatabaseFields::*field;
     NewDatabaseChange (*changed)(Host&, WindowHandle, NewDatabaseFields&);
     const char* typed;
-    int message;
+    MessageId message;
     const char* replacement;
     const char* estimate;
   };
   const Case cases[] = {
-      {&NewDatabaseFields::people, peopleFieldChanged, "1001", 16, "300",
+      {&NewDatabaseFields::people, peopleFieldChanged, "1001", MSG_BAD_MAX_PEOPLE, "300",
        "(approx. 303 kilobytes)"},
-      {&NewDatabaseFields::events, eventsFieldChanged, "3001", 17, "900",
+      {&NewDatabaseFields::events, eventsFieldChanged, "3001", MSG_BAD_MAX_EVENTS, "900",
        "(approx. 208 kilobytes)"},
-      {&NewDatabaseFields::events, eventsFieldChanged, "99999", 17, "900",
+      {&NewDatabaseFields::events, eventsFieldChanged, "99999", MSG_BAD_MAX_EVENTS, "900",
        "(approx. 208 kilobytes)"},
   };
   for (const auto& c : cases) {
@@ -65,15 +66,17 @@ TEST_F(NewDatabaseTest, SmallValuesStayAsTypedButTheEstimateUsesTheFloor) {
 TEST_F(NewDatabaseTest, OkRefusesWithTheFirstFailedCheck) {
   struct Case {
     NewDatabaseFields fields;
-    int message;
+    MessageId message;
     const char* text;
   };
   const Case cases[] = {
-      {{"   ", "1500", "400"}, 19, "A title must be supplied"},
-      {{"Smiths", "1500", "30"}, 42, "You must specify at least 50 people"},
-      {{"Smiths", "99", "50"}, 43, "You must specify at least 100 events"},
-      {{"Smiths", "400", "400"}, 161, "You should allow for more events than people"},
-      {{"Smiths", "", "400"}, 43, "You must specify at least 100 events"},
+      {{"   ", "1500", "400"}, MSG_TITLE_REQUIRED, "A title must be supplied"},
+      {{"Smiths", "1500", "30"}, MSG_TOO_FEW_PEOPLE, "You must specify at least 50 people"},
+      {{"Smiths", "99", "50"}, MSG_TOO_FEW_EVENTS, "You must specify at least 100 events"},
+      {{"Smiths", "400", "400"},
+       MSG_MORE_EVENTS_THAN_PEOPLE,
+       "You should allow for more events than people"},
+      {{"Smiths", "", "400"}, MSG_TOO_FEW_EVENTS, "You must specify at least 100 events"},
   };
   for (const auto& c : cases) {
     host.clear();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "memory_settings.h"
+#include "resources/messages.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -90,23 +91,29 @@ TEST_F(OptionsTest, RefusalsShowTheirMessageAndResetOnlyTheirOwnField) {
   struct Case {
     std::string OptionsFields::*field;
     const char* typed;
-    int message;
+    MessageId message;
     OptionsField refused;
     const char* resetTo;  // nullptr: the field keeps what was typed
   };
   const Case cases[] = {
-      {&OptionsFields::separator, "A", 44, OptionsField::kSeparator, "/"},
-      {&OptionsFields::separator, "5", 44, OptionsField::kSeparator, "/"},
-      {&OptionsFields::separator, " ", 44, OptionsField::kSeparator, "/"},
-      {&OptionsFields::separator, "", 44, OptionsField::kSeparator, "/"},
-      {&OptionsFields::century, "1a", 45, OptionsField::kCentury, "20"},
-      {&OptionsFields::century, "-1", 45, OptionsField::kCentury, "20"},
-      {&OptionsFields::ancestorGenerations, "1", 127, OptionsField::kAncestors, nullptr},
-      {&OptionsFields::ancestorGenerations, "8", 127, OptionsField::kAncestors, nullptr},
-      {&OptionsFields::ancestorGenerations, "", 127, OptionsField::kAncestors, nullptr},
-      {&OptionsFields::descendantGenerations, "1", 128, OptionsField::kDescendants, nullptr},
-      {&OptionsFields::descendantGenerations, ";", 128, OptionsField::kDescendants, nullptr},
-      {&OptionsFields::directory, "no such folder", 105, OptionsField::kDirectory, nullptr},
+      {&OptionsFields::separator, "A", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
+      {&OptionsFields::separator, "5", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
+      {&OptionsFields::separator, " ", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
+      {&OptionsFields::separator, "", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
+      {&OptionsFields::century, "1a", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
+      {&OptionsFields::century, "-1", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
+      {&OptionsFields::ancestorGenerations, "1", MSG_BAD_ANCESTOR_GENERATIONS,
+       OptionsField::kAncestors, nullptr},
+      {&OptionsFields::ancestorGenerations, "8", MSG_BAD_ANCESTOR_GENERATIONS,
+       OptionsField::kAncestors, nullptr},
+      {&OptionsFields::ancestorGenerations, "", MSG_BAD_ANCESTOR_GENERATIONS,
+       OptionsField::kAncestors, nullptr},
+      {&OptionsFields::descendantGenerations, "1", MSG_BAD_DESCENDANT_GENERATIONS,
+       OptionsField::kDescendants, nullptr},
+      {&OptionsFields::descendantGenerations, ";", MSG_BAD_DESCENDANT_GENERATIONS,
+       OptionsField::kDescendants, nullptr},
+      {&OptionsFields::directory, "no such folder", MSG_NO_SUCH_DIRECTORY, OptionsField::kDirectory,
+       nullptr},
   };
   for (const auto& c : cases) {
     fields = optionsFieldsFor(f.db, "");
@@ -136,7 +143,7 @@ TEST_F(OptionsTest, OnlyTheFirstFailedCheckIsShown) {
   fields.century = "xx";
   fields.ancestorGenerations = "0";
   pressOk();
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{44});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_BAD_SEPARATOR});
   EXPECT_EQ(fields.century, "xx");
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "memory_settings.h"
+#include "resources/dialogue.h"
 
 namespace tav::test {
 namespace {
@@ -49,11 +50,11 @@ TEST_F(RecentFilesTest, SecondItemShowsTheThirdEntryWhenTheSecondIsEmpty) {
   std::array<bool, kRecentFileCount> exists{};
   const auto items = recent.menuItems(exists);
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[1].command, 16);
+  EXPECT_EQ(items[1].command, CMD_RECENT_FILE2);
   EXPECT_EQ(items[1].text, "2  /c.kvb");
-  EXPECT_EQ(recent.pathForCommand(16), "/c.kvb");
-  EXPECT_EQ(recent.pathForCommand(17), "");
-  EXPECT_EQ(recent.pathForCommand(19), "");
+  EXPECT_EQ(recent.pathForCommand(CMD_RECENT_FILE2), "/c.kvb");
+  EXPECT_EQ(recent.pathForCommand(CMD_RECENT_FILE3), "");
+  EXPECT_EQ(recent.pathForCommand(CMD_BACKUP), "");
 }
 
 TEST_F(RecentFilesTest, ClosingMovesTheFileToTheTop) {

@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "resources/dialogue.h"
+#include "resources/messages.h"
 #include "resources/version.h"
+#include "shell/memory_settings.h"
+#include "shell/new_database.h"
 #include "ui/about_dialog.h"
 #include "shell/ui/details_dialog.h"
 #include "shell/ui/font_command.h"
@@ -12,8 +15,6 @@
 #include "shell/ui/older_format_dialog.h"
 #include "shell/ui/options_dialog.h"
 #include "shell_ui/shell_ui_fixture.h"
-#include "shell/memory_settings.h"
-#include "shell/new_database.h"
 
 namespace tav::test {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(NewDatabaseDialogTest, TooManyPeopleIsReplacedAndTooFewIsRefusedOnOk) {
   ui.expectDialog("FileNewDlgBox", [&](DialogDriver& d) {
     d.type(NEWDB_TITLE, "Smiths");
     d.type(NEWDB_PEOPLE, "1001");
-    EXPECT_EQ(ui.lastMessage().id, 16);
+    EXPECT_EQ(ui.lastMessage().id, MSG_BAD_MAX_PEOPLE);
     EXPECT_EQ(d.text(NEWDB_PEOPLE), "300");
     d.type(NEWDB_PEOPLE, "30");
     EXPECT_EQ(d.text(NEWDB_PEOPLE), "30") << "a small value is kept as typed";
@@ -47,7 +48,7 @@ TEST_F(NewDatabaseDialogTest, TooManyPeopleIsReplacedAndTooFewIsRefusedOnOk) {
     EXPECT_EQ(ui.lastMessage().text, "You must specify at least 50 people");
     EXPECT_TRUE(d.isOpen());
     d.type(NEWDB_EVENTS, "3001");
-    EXPECT_EQ(ui.lastMessage().id, 17);
+    EXPECT_EQ(ui.lastMessage().id, MSG_BAD_MAX_EVENTS);
     EXPECT_EQ(d.text(NEWDB_EVENTS), "900");
     d.press(NEWDB_CANCEL);
   });
@@ -58,12 +59,12 @@ TEST_F(NewDatabaseDialogTest, OkFillsTheHeaderWithTheTrimmedTitleAndSizes) {
   Database db(ui.host());
   ui.expectDialog("FileNewDlgBox", [&](DialogDriver& d) {
     d.press(NEWDB_OK);
-    EXPECT_EQ(ui.lastMessage().id, 19) << "no title";
+    EXPECT_EQ(ui.lastMessage().id, MSG_TITLE_REQUIRED) << "no title";
     d.type(NEWDB_TITLE, "  Smiths  ");
     d.type(NEWDB_PEOPLE, "200");
     d.type(NEWDB_EVENTS, "150");
     d.press(NEWDB_OK);
-    EXPECT_EQ(ui.lastMessage().id, 161) << "fewer events than people";
+    EXPECT_EQ(ui.lastMessage().id, MSG_MORE_EVENTS_THAN_PEOPLE) << "fewer events than people";
     d.type(NEWDB_EVENTS, "600");
     d.press(NEWDB_OK);
   });
@@ -86,7 +87,7 @@ TEST_F(DetailsDialogTest, ShowsTheFileAndRetitlesItOnDisk) {
     EXPECT_EQ(d.text(DETAILS_MAX_EVENTS), "100");
     d.type(DETAILS_TITLE, "   ");
     d.press(DETAILS_OK);
-    EXPECT_EQ(ui.lastMessage().id, 19);
+    EXPECT_EQ(ui.lastMessage().id, MSG_TITLE_REQUIRED);
     EXPECT_TRUE(d.isOpen());
     d.type(DETAILS_TITLE, "SMITH family");
     d.press(DETAILS_OK);
@@ -112,12 +113,12 @@ TEST_F(OptionsDialogTest, ARefusedSeparatorIsResetAndTheDialogStays) {
     EXPECT_TRUE(d.isChecked(OPT_DAY_FIRST));
     d.type(OPT_SEPARATOR, "A");
     d.press(OPT_OK);
-    EXPECT_EQ(ui.lastMessage().id, 44);
+    EXPECT_EQ(ui.lastMessage().id, MSG_BAD_SEPARATOR);
     EXPECT_EQ(d.text(OPT_SEPARATOR), "/");
     EXPECT_EQ(d.focusedControl(), OPT_SEPARATOR);
     d.type(OPT_CENTURY, "x");
     d.press(OPT_OK);
-    EXPECT_EQ(ui.lastMessage().id, 45);
+    EXPECT_EQ(ui.lastMessage().id, MSG_BAD_CENTURY);
     EXPECT_EQ(d.text(OPT_CENTURY), "20");
     d.press(OPT_CANCEL);
   });
@@ -136,11 +137,11 @@ TEST_F(OptionsDialogTest, OkStoresTheSettingsAndTheDirectoryAsTyped) {
     d.type(OPT_CENTURY, "19");
     d.type(OPT_DESCENDANT_GENERATIONS, "1");
     d.press(OPT_OK);
-    EXPECT_EQ(ui.lastMessage().id, 128);
+    EXPECT_EQ(ui.lastMessage().id, MSG_BAD_DESCENDANT_GENERATIONS);
     d.type(OPT_DESCENDANT_GENERATIONS, "9");
     d.type(OPT_DIRECTORY, "nowhere");
     d.press(OPT_OK);
-    EXPECT_EQ(ui.lastMessage().id, 105);
+    EXPECT_EQ(ui.lastMessage().id, MSG_NO_SUCH_DIRECTORY);
     d.type(OPT_DIRECTORY, "family/");
     d.press(OPT_OK);
   });
@@ -214,7 +215,7 @@ TEST_F(FontCommandTest, PrintFontsNeedADefaultPrinter) {
   for (int command : {CMD_PRINT_FONT, CMD_PRINT_CHART_FONT, CMD_PRINT_FOOTER_FONT}) {
     Family f;
     const FontSetting before = f.db.header.fonts[1];
-    ui.expectMessage(49);
+    ui.expectMessage(MSG_NO_PRINTER);
     EXPECT_FALSE(fontCommand(0, ui.host(), f.db, command, [] { return false; }));
     EXPECT_EQ(std::memcmp(&before, &f.db.header.fonts[1], sizeof before), 0);
     EXPECT_FALSE(f.db.headerChanged);
@@ -233,7 +234,7 @@ TEST_F(FontCommandTest, CancelChangesNothingAndResetShowsItsMessage) {
   EXPECT_FALSE(f.db.headerChanged);
   std::strcpy(f.db.header.fonts[0].face, "Nothing");
   EXPECT_TRUE(fontCommand(0, ui.host(), f.db, CMD_RESET_FONTS, [] { return false; }));
-  EXPECT_EQ(ui.lastMessage().id, 123);
+  EXPECT_EQ(ui.lastMessage().id, MSG_FONTS_RESET);
   EXPECT_STRNE(f.db.header.fonts[0].face, "Nothing");
 }
 

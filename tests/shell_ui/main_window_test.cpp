@@ -1,13 +1,16 @@
 // The main window as the user drives it: opening, creating and closing
 // files, the recent files, what the menu offers in each state, the help bar
 // and the commands that lead to the shell's dialogs.
+#include "shell/ui/main_window.h"
+
 #include <filesystem>
 
 #include "platform/session.h"
 #include "resources/dialogue.h"
+#include "resources/help_index.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "shell/memory_settings.h"
-#include "shell/ui/main_window.h"
 #include "shell_ui/shell_ui_fixture.h"
 #include "views/person_list_window.h"
 
@@ -60,7 +63,7 @@ TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
   const RecordingDC dc = ui.paint(main);
   ASSERT_EQ(dc.images.size(), 1u);
   EXPECT_EQ(dc.images[0].name, "title");
-  EXPECT_TRUE(dc.findText(res::stringText(193)));
+  EXPECT_TRUE(dc.findText(res::stringText(MSG_HELP_BAR)));
 }
 
 TEST_F(MainWindowTest, OpeningAFileOpensThePersonListAndTurnsTheMenuOver) {
@@ -91,7 +94,7 @@ TEST_F(MainWindowTest, AFileThatCannotBeOpenedForWritingIsRefused) {
   const WindowHandle main = start();
   ui.answerOpenDialog(dir.path() / "GONE.KVB");
   ui.command(main, CMD_OPEN);
-  EXPECT_EQ(ui.messageIds(), (std::vector<int>{7}));
+  EXPECT_EQ(ui.messageIds(), (std::vector<int>{MSG_CANNOT_OPEN}));
   EXPECT_EQ(caption(main), "Taviolin 2.2");
   EXPECT_TRUE(enabled(CMD_OPEN));
 }
@@ -110,7 +113,7 @@ TEST_F(MainWindowTest, AFileWhoseTablesCannotBeBuiltEndsTheProgram) {
   files.failOn(FaultyFileSystem::Op::kRead, 2);  // the header reads, the person slots do not
   ui.command(main, CMD_OPEN);
   ui.pump();
-  EXPECT_EQ(ui.messageIds(), (std::vector<int>{10}));
+  EXPECT_EQ(ui.messageIds(), (std::vector<int>{MSG_READ_ERROR}));
   EXPECT_FALSE(isWindow(main)) << "the main window closes";
 }
 
@@ -210,7 +213,7 @@ TEST_F(MainWindowTest, BackupCopiesTheOpenFileBesideIt) {
   const WindowHandle main = start(path);
   ui.command(main, CMD_BACKUP);
   const std::string backup = f.dir.file("FAMILY.BAK");
-  EXPECT_EQ(ui.lastMessage().id, 177);
+  EXPECT_EQ(ui.lastMessage().id, MSG_BACKED_UP);
   EXPECT_EQ(ui.lastMessage().text, "File backed up to " + backup);
   EXPECT_TRUE(fs::exists(backup));
   EXPECT_EQ(fs::file_size(backup), fs::file_size(path));
@@ -238,7 +241,7 @@ TEST_F(HelpBarTest, ReadsHelpWhenTheWindowIsTooNarrowForTheFullText) {
   const WindowHandle main = start();
   ui.resizeClient(main, 60, 200);
   RecordingDC dc = ui.paint(main);
-  EXPECT_FALSE(dc.findText(res::stringText(193)));
+  EXPECT_FALSE(dc.findText(res::stringText(MSG_HELP_BAR)));
   const auto help = dc.findText("Help");
   ASSERT_TRUE(help);
   EXPECT_EQ(help->text, "Help");
@@ -251,14 +254,14 @@ TEST_F(HelpBarTest, AClickOnTheBarOrF1OpensUsingTaviolin) {
   const Size client = clientSize(main);
   ui.paint(main);
   ui.click(main, {client.cx / 2, client.cy - 3});
-  EXPECT_EQ(helpTopicShown(), "Using Taviolin");
+  EXPECT_EQ(helpTopicShown(), res::kHelpUsing);
   closeHelp();
   ui.click(main, {client.cx / 2, client.cy / 2});
   EXPECT_EQ(helpTopicShown(), "") << "a click above the bar does nothing";
   ui.key(main, kKeyF1);
-  EXPECT_EQ(helpTopicShown(), "Using Taviolin");
+  EXPECT_EQ(helpTopicShown(), res::kHelpUsing);
   ui.command(main, CMD_HELP_INTRODUCTION);
-  EXPECT_EQ(helpTopicShown(), "Introduction");
+  EXPECT_EQ(helpTopicShown(), res::kHelpIntroduction);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "resources/messages.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -27,7 +28,7 @@ TEST_F(DiskFaults, PersonReadFailuresLeaveTheFileOpen) {
   f.files.failOn(Op::kRead);
   EXPECT_EQ(f.db.readPerson(ann), 0);
   EXPECT_EQ(f.db.PersonBuffer.surname[0], 0);
-  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{77, 75}));
+  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{MSG_LOCATE_PERSON, MSG_READ_PERSON}));
   EXPECT_EQ(f.host.lastMessage().request.text, "An error occurred attempting to read person 1");
   EXPECT_EQ(f.host.lastMessage().owner, 0u);
   EXPECT_FALSE(f.db.handleLost());
@@ -37,8 +38,8 @@ TEST_F(DiskFaults, PersonReadFailuresLeaveTheFileOpen) {
 TEST_F(DiskFaults, EventReadFailuresCloseTheFile) {
   struct Case {
     Op op;
-    int message;
-  } const cases[] = {{Op::kSeek, 78}, {Op::kRead, 76}};
+    MessageId message;
+  } const cases[] = {{Op::kSeek, MSG_LOCATE_EVENT}, {Op::kRead, MSG_READ_EVENT}};
   for (const Case& c : cases) {
     Family g;
     const int p = g.person("Smith");
@@ -52,7 +53,8 @@ TEST_F(DiskFaults, EventReadFailuresCloseTheFile) {
     EXPECT_EQ(g.db.writePerson(p, false), 0);
     EXPECT_EQ(g.db.readPerson(p), 0);
     EXPECT_EQ(g.db.readEvent(e), 0);
-    EXPECT_EQ(g.host.messageIds(), (std::vector<int>{c.message, 18, 77, 78}));
+    EXPECT_EQ(g.host.messageIds(),
+              (std::vector<int>{c.message, MSG_SEEK_ERROR, MSG_LOCATE_PERSON, MSG_LOCATE_EVENT}));
   }
 }
 
@@ -61,12 +63,12 @@ TEST_F(DiskFaults, WriteFailuresCloseTheFileAndWriteNothingBack) {
     const char* name;
     Op op;
     bool person;
-    int message;
+    MessageId message;
   } const cases[] = {
-      {"person seek", Op::kSeek, true, 18},
-      {"person write", Op::kWrite, true, 12},
-      {"event seek", Op::kSeek, false, 18},
-      {"event write", Op::kWrite, false, 12},
+      {"person seek", Op::kSeek, true, MSG_SEEK_ERROR},
+      {"person write", Op::kWrite, true, MSG_WRITE_ERROR},
+      {"event seek", Op::kSeek, false, MSG_SEEK_ERROR},
+      {"event write", Op::kWrite, false, MSG_WRITE_ERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,7 +93,7 @@ TEST_F(DiskFaults, WriteFailuresCloseTheFileAndWriteNothingBack) {
 TEST_F(DiskFaults, CreateEventThatCannotBeWrittenUndoesItself) {
   f.files.failOn(Op::kWrite);
   EXPECT_EQ(f.db.createEvent(kEventDeath, ann), -1);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{12});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_WRITE_ERROR});
   EXPECT_EQ(f.db.usedEvents, 1);
   for (Refno e : f.db.eventsOf(ann)) EXPECT_LE(e, 1);
 }
@@ -99,7 +101,7 @@ TEST_F(DiskFaults, CreateEventThatCannotBeWrittenUndoesItself) {
 TEST_F(DiskFaults, FailedHeaderWriteClosesTheFile) {
   f.files.failOn(Op::kWrite);
   f.db.writeHeader();
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{12});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_WRITE_ERROR});
   EXPECT_TRUE(f.db.handleLost());
 }
 
@@ -122,7 +124,8 @@ TEST_F(DiskFaults, BuildTablesFailures) {
     f.files.failOn(c.op, c.n);
     f.db.path = f.path();
     EXPECT_EQ(f.db.openFile(0), -1);
-    EXPECT_EQ(f.host.messageIds(), std::vector<int>{c.op == Op::kSeek ? 18 : 10});
+    EXPECT_EQ(f.host.messageIds(),
+              std::vector<int>{c.op == Op::kSeek ? MSG_SEEK_ERROR : MSG_READ_ERROR});
     EXPECT_FALSE(f.db.isOpen());
     f.files.heal();
     f.db.path = f.path();
@@ -135,11 +138,11 @@ TEST(CreateDatabase, Failures) {
     const char* name;
     bool refuseCreate;
     int writeFailure;  // 0: none
-    int message;
+    MessageId message;
   } const cases[] = {
-      {"file cannot be created", true, 0, 11},
-      {"header written short", false, 1, 12},
-      {"a slot written short", false, 30, 12},
+      {"file cannot be created", true, 0, MSG_CREATE_FILE_FAILED},
+      {"header written short", false, 1, MSG_WRITE_ERROR},
+      {"a slot written short", false, 30, MSG_WRITE_ERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,7 +169,7 @@ TEST(CreateDatabase, LeavesAFileOpenInAnotherInstanceAlone) {
   prepareNewHeader(other, "Other", 50, 100);
   other.path = f.path();
   EXPECT_EQ(other.createDatabase(0), 0);
-  EXPECT_EQ(host.messageIds(), std::vector<int>{11});
+  EXPECT_EQ(host.messageIds(), std::vector<int>{MSG_CREATE_FILE_FAILED});
   EXPECT_TRUE(fileBytes(f.path()) == before);
 }
 

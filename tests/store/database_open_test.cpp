@@ -2,6 +2,7 @@
 // from a header that cannot be trusted.
 #include <gtest/gtest.h>
 
+#include "resources/messages.h"
 #include "store/records.h"
 #include "support/family.h"
 
@@ -58,13 +59,13 @@ TEST_F(OpenFile, VersionAndMagicRules) {
 TEST_F(OpenFile, ShortFileIsAReadError) {
   resizeFile(family.path(), 615);
   EXPECT_EQ(open(), 0);
-  EXPECT_EQ(family.host.messageIds(), std::vector<int>{10});
+  EXPECT_EQ(family.host.messageIds(), std::vector<int>{MSG_READ_ERROR});
 }
 
 TEST_F(OpenFile, MissingFileCannotBeOpened) {
   family.db.path = family.dir.file("NONE.KVB");
   EXPECT_EQ(family.db.openFile(0), 0);
-  EXPECT_EQ(family.host.messageIds(), std::vector<int>{7});
+  EXPECT_EQ(family.host.messageIds(), std::vector<int>{MSG_CANNOT_OPEN});
 }
 
 TEST_F(OpenFile, FileHeldByAnotherInstanceCannotBeOpened) {
@@ -73,7 +74,7 @@ TEST_F(OpenFile, FileHeldByAnotherInstanceCannotBeOpened) {
   Database other(otherHost);
   other.path = family.path();
   EXPECT_EQ(other.openFile(0), 0);
-  EXPECT_EQ(otherHost.messageIds(), std::vector<int>{7});
+  EXPECT_EQ(otherHost.messageIds(), std::vector<int>{MSG_CANNOT_OPEN});
   family.db.closeDatabase();
   EXPECT_EQ(other.openFile(0), 1);  // free again once closed
   other.closeDatabase();
@@ -94,7 +95,7 @@ TEST_F(OpenFile, HeaderThatCannotDescribeTheFileIsNotADataFile) {
     poke(family.path(), c.offset, c.value);
     family.host.clear();
     EXPECT_EQ(open(), 0);
-    EXPECT_EQ(family.host.messageIds(), std::vector<int>{9});
+    EXPECT_EQ(family.host.messageIds(), std::vector<int>{MSG_NOT_DATA_FILE});
     pokeBytes(family.path(), 0, good.data(), 616);
   }
 }

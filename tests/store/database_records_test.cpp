@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "resources/messages.h"
 #include "store/families.h"
 #include "support/family.h"
 
@@ -37,7 +38,7 @@ TEST(CreateEvent, FullFileShowsMessage39) {
   EXPECT_EQ(f.db.highestEvent, 100);
   const int q = f.person("F");
   EXPECT_EQ(f.db.createEvent(kEventDeath, q), -1);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{39});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_NO_FREE_EVENTS});
   EXPECT_EQ(f.db.usedEvents, 100);
 }
 
@@ -47,7 +48,7 @@ TEST(CreateEvent, PersonWithTwentyEventsCannotBeThePrincipal) {
   for (int i = 0; i < 20; ++i) ASSERT_GT(f.event(kEventDeath, ann), 0);
   const std::string before = fileBytes(f.path());
   EXPECT_EQ(f.db.createEvent(kEventBirth, ann), -1);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{38});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_TOO_MANY_PERSON_EVENTS});
   EXPECT_EQ(f.db.EventBuffer.type, 0);
   EXPECT_EQ(f.db.EventBuffer.persons[0], 0);
   EXPECT_TRUE(fileBytes(f.path()) == before);
@@ -65,7 +66,7 @@ TEST(CreateEvent, NeverOverwritesASlotInUseAboveTheHighest) {
   f.reopen();
   f.host.clear();
   EXPECT_EQ(f.db.createEvent(kEventBaptism, ann), -1);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{112});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_INCONSISTENT});
   ASSERT_EQ(f.db.readEvent(2), 1);
   EXPECT_EQ(f.db.EventBuffer.type, kEventDeath);
 }
@@ -98,12 +99,12 @@ TEST(WritePerson, RefnosOutsideTheFileAreRefused) {
     const char* name;
     bool person;
     int refno;
-    int message;
+    MessageId message;
   } const cases[] = {
-      {"person 0", true, 0, 18},
-      {"person above the slots", true, 51, 18},
-      {"event 0", false, 0, 18},
-      {"event above the slots", false, 101, 18},
+      {"person 0", true, 0, MSG_SEEK_ERROR},
+      {"person above the slots", true, 51, MSG_SEEK_ERROR},
+      {"event 0", false, 0, MSG_SEEK_ERROR},
+      {"event above the slots", false, 101, MSG_SEEK_ERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +117,7 @@ TEST(WritePerson, RefnosOutsideTheFileAreRefused) {
   Family f;
   EXPECT_EQ(f.db.readPerson(-3), 0);
   EXPECT_EQ(f.db.readEvent(32767), 0);
-  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{77, 78}));
+  EXPECT_EQ(f.host.messageIds(), (std::vector<int>{MSG_LOCATE_PERSON, MSG_LOCATE_EVENT}));
 }
 
 TEST(ErasePerson, ParentOneOfABirthLeavesTheOtherParentAsParentOne) {

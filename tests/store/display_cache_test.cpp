@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "resources/messages.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -109,7 +110,7 @@ TEST(DisplayStrings, RefillThatFailsPartWayLeavesNoStaleText) {
   f.db.PersonNameCache->first = f.db.PersonNameCache->last = 0;
   f.files.failOn(Op::kSeek);
   EXPECT_EQ(personLine(f.db, a), "");
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{18});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_SEEK_ERROR});
   EXPECT_FALSE(f.db.handleLost());  // a cache refill keeps the file open
 }
 

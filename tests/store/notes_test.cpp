@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "resources/messages.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -123,10 +124,10 @@ TEST_F(Notes, ChainWhoseSecondLineBelongsToAnotherOwner) {
   f.damage<std::int16_t>(lineAt(first).next, 2);
   EXPECT_EQ(f.db.readNotes(first), 0);
   EXPECT_EQ(text(), "mine");
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{210});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CORRUPT_NOTE_LINES});
   f.host.clear();
   EXPECT_EQ(f.db.eraseNotes(first, 'P', 2), 0);  // the first line is not 2's
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{210});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CORRUPT_NOTE_LINES});
 }
 
 TEST_F(Notes, OffsetsOutsideTheNoteAreaEndTheChain) {
@@ -170,21 +171,21 @@ TEST_F(Notes, ReadAndWriteFailures) {
     Action action;
     Op op;
     int n;
-    int message;
+    MessageId message;
   } const cases[] = {
-      {"reading: seek", false, kRead, Op::kSeek, 1, 18},
-      {"reading: short line", false, kRead, Op::kRead, 1, 209},
-      {"erasing: seek", false, kErase, Op::kSeek, 1, 18},
-      {"erasing: short read", false, kErase, Op::kRead, 1, 209},
-      {"erasing: blanking the line", false, kErase, Op::kWrite, 1, 211},
-      {"erasing: seek to the last free line", true, kErase, Op::kSeek, 3, 213},
-      {"erasing: reading the last free line", true, kErase, Op::kRead, 2, 214},
-      {"erasing: rewriting the last free line", true, kErase, Op::kWrite, 2, 215},
-      {"writing: seek to a free line", true, kWrite, Op::kSeek, 1, 216},
-      {"writing: reading a free line", true, kWrite, Op::kRead, 1, 217},
-      {"writing: the end of the file", false, kWrite, Op::kSeekEnd, 1, 219},
-      {"writing: appending", false, kWrite, Op::kWrite, 1, 220},
-      {"writing: the line", false, kWrite, Op::kWrite, 2, 212},
+      {"reading: seek", false, kRead, Op::kSeek, 1, MSG_SEEK_ERROR},
+      {"reading: short line", false, kRead, Op::kRead, 1, MSG_READ_NOTES},
+      {"erasing: seek", false, kErase, Op::kSeek, 1, MSG_SEEK_ERROR},
+      {"erasing: short read", false, kErase, Op::kRead, 1, MSG_READ_NOTES},
+      {"erasing: blanking the line", false, kErase, Op::kWrite, 1, MSG_ERASE_NOTES},
+      {"erasing: seek to the last free line", true, kErase, Op::kSeek, 3, MSG_SEEK_LAST_FREE},
+      {"erasing: reading the last free line", true, kErase, Op::kRead, 2, MSG_READ_LAST_FREE},
+      {"erasing: rewriting the last free line", true, kErase, Op::kWrite, 2, MSG_REWRITE_LAST_FREE},
+      {"writing: seek to a free line", true, kWrite, Op::kSeek, 1, MSG_SEEK_FREE_LINE},
+      {"writing: reading a free line", true, kWrite, Op::kRead, 1, MSG_READ_FIRST_FREE},
+      {"writing: the end of the file", false, kWrite, Op::kSeekEnd, 1, MSG_SEEK_END},
+      {"writing: appending", false, kWrite, Op::kWrite, 1, MSG_APPEND_NOTES},
+      {"writing: the line", false, kWrite, Op::kWrite, 2, MSG_WRITE_NOTES},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,10 +224,10 @@ TEST_F(Notes, CorruptFreeLinesAreRefused) {
   f.damage<std::int16_t>(other, 7);  // a free line that claims an owner
   f.host.clear();
   EXPECT_EQ(f.db.eraseNotes(victim, 'P', 2), 0);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{236});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CORRUPT_FREE_LINES});
   f.host.clear();
   EXPECT_EQ(write("new"), -1);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{218});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CORRUPT_NOTE_POINTERS});
 }
 
 TEST_F(Notes, OwnerGetsTheNewChainEvenWhenFreeingTheOldOneFailed) {
@@ -238,7 +239,7 @@ TEST_F(Notes, OwnerGetsTheNewChainEvenWhenFreeingTheOldOneFailed) {
   ASSERT_EQ(f.db.readPerson(ann), 1);
   setText("new");
   ASSERT_EQ(f.db.writePerson(ann, true), 1);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{210});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CORRUPT_NOTE_LINES});
   ASSERT_EQ(f.db.readPerson(ann), 1);
   // The first old line was freed and is reused; the damaged one stays out.
   EXPECT_EQ(readBack(f.db.PersonBuffer.notes), "new");
@@ -275,7 +276,7 @@ TEST_F(Notes, Clipboard) {
 
   f.host.clipboardWorks = false;
   EXPECT_EQ(f.db.copyNotesToClipboard(0), 0);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{8});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_NO_MEMORY});
 }
 
 }  // namespace

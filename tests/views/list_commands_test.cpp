@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/dialogue.h"
+#include "resources/help_index.h"
 #include "support/recording_host.h"
 
 namespace tav::test {
 namespace {
 
 TEST(ListCommands, ViewCommandsAreForwardedAndSomeWindowsThenClose) {
-  // Per window, for 40, 41, 42, 43, 58, 63: 0 not offered, 1 forwarded,
+  // Per window, for each of `commands`: 0 not offered, 1 forwarded,
   // 2 forwarded and then closed.
   struct Row {
     ListWindow window;
@@ -21,7 +23,8 @@ TEST(ListCommands, ViewCommandsAreForwardedAndSomeWindowsThenClose) {
       {ListWindow::kRelations, {2, 2, 2, 2, 2, 2}},
       {ListWindow::kIndex, {1, 1, 1, 1, 1, 1}},
   };
-  const int commands[] = {40, 41, 42, 43, 58, 63};
+  const int commands[] = {CMD_PERSON_LIST,      CMD_EVENT_LIST, CMD_ANCESTOR_CHART,
+                          CMD_DESCENDANT_CHART, CMD_INDEX,      CMD_RELATIVE_LIST};
   for (const auto& row : rows) {
     for (int i = 0; i < 6; ++i) {
       const ListCommandAction a = sharedListCommand(row.window, commands[i]);
@@ -35,15 +38,16 @@ TEST(ListCommands, ViewCommandsAreForwardedAndSomeWindowsThenClose) {
 
 TEST(ListCommands, CommonCommandsActTheSameInEveryWindow) {
   for (ListWindow w : {ListWindow::kPersonList, ListWindow::kFind, ListWindow::kIndex}) {
-    EXPECT_TRUE(sharedListCommand(w, 12).closeSelf);
-    EXPECT_TRUE(sharedListCommand(w, 14).askExit);
-    EXPECT_FALSE(sharedListCommand(w, 14).closeSelf);
-    EXPECT_EQ(sharedListCommand(w, 30).helpTopic, "Using Taviolin");
-    EXPECT_EQ(sharedListCommand(w, 31).helpTopic, "Introduction");
-    EXPECT_TRUE(sharedListCommand(w, 35).about);
-    const ListCommandAction main = sharedListCommand(w, 60);
+    EXPECT_TRUE(sharedListCommand(w, CMD_CLOSE).closeSelf);
+    EXPECT_TRUE(sharedListCommand(w, CMD_EXIT).askExit);
+    EXPECT_FALSE(sharedListCommand(w, CMD_EXIT).closeSelf);
+    EXPECT_EQ(sharedListCommand(w, CMD_HELP_USING).helpTopic, res::kHelpUsing);
+    EXPECT_EQ(sharedListCommand(w, CMD_HELP_INTRODUCTION).helpTopic, res::kHelpIntroduction);
+    EXPECT_TRUE(sharedListCommand(w, CMD_ABOUT).about);
+    const ListCommandAction main = sharedListCommand(w, CMD_MAIN_WINDOW);
     EXPECT_TRUE(main.showMain && main.closeSelf);
-    for (int own : {55, 59, 61, 62, 64}) EXPECT_FALSE(sharedListCommand(w, own).handled) << own;
+    for (int own : {CMD_PRINT, CMD_FIND, CMD_GOTO_REFNO, CMD_GOTO_NAME, CMD_GOTO_NAME_AGAIN})
+      EXPECT_FALSE(sharedListCommand(w, own).handled) << own;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/messages.h"
 #include "support/family.h"
 
 namespace tav::test {
@@ -203,7 +204,8 @@ TEST_F(PersonListTest, GoToNameSearchesForenamesOnlyBeforeWrapping) {
     const GoToNameOutcome out = l.pressGoToNameOk(f.host, 0, c.typed);
     EXPECT_TRUE(out.close) << c.typed;
     EXPECT_EQ(out.found, c.found) << c.typed << " after " << c.anchor;
-    EXPECT_EQ(f.host.messageIds(), c.found > 0 ? std::vector<int>{} : std::vector<int>{158})
+    EXPECT_EQ(f.host.messageIds(),
+              c.found > 0 ? std::vector<int>{} : std::vector<int>{MSG_NAME_NO_MATCH})
         << c.typed;
     EXPECT_EQ(nav.lastNameSearched, c.typed);
   }
@@ -213,7 +215,7 @@ TEST_F(PersonListTest, GoToNameNeedsANameAndKeepsItAsTyped) {
   PersonList& l = open();
   const GoToNameOutcome empty = l.pressGoToNameOk(f.host, 0, "   ");
   EXPECT_FALSE(empty.close);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{157});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_ENTER_NAME});
   EXPECT_EQ(nav.lastNameSearched, "");
 
   l.pressGoToNameOk(f.host, 0, "  Green  ");
@@ -240,7 +242,7 @@ TEST_F(PersonListTest, SearchAgainLooksAtSurnamesAndWraps) {
   f.host.clear();
   nav.lastNameSearched = "mary";  // only in forenames
   EXPECT_EQ(l.searchAgain(f.host, 0), -1);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{158});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_NAME_NO_MATCH});
 }
 
 TEST_F(PersonListTest, AFailedReadEndsTheSearchWithoutFurtherMessages) {
@@ -251,7 +253,7 @@ TEST_F(PersonListTest, AFailedReadEndsTheSearchWithoutFurtherMessages) {
   EXPECT_TRUE(out.close);
   EXPECT_EQ(out.found, -1);
   ASSERT_EQ(f.host.messages.size(), 1u);
-  EXPECT_NE(f.host.messageIds()[0], 158);
+  EXPECT_NE(f.host.messageIds()[0], MSG_NAME_NO_MATCH);
 }
 
 TEST(PersonListPlacement, FollowsTheScreenAndTheMainWindowsFont) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/dialogue.h"
+#include "resources/messages.h"
 #include "views_ui/views_ui_fixture.h"
 
 namespace tav::test {
@@ -103,7 +104,7 @@ TEST_F(GoToTest, NameMatchesForenamesAfterTheAnchorOnly) {
   EXPECT_EQ(nav.lastNameSearched, "ann") << "kept trimmed";
   // Round from the start again only surnames count: "Anne" is not found.
   goToName("ann");
-  EXPECT_EQ(ui.messageIds(), std::vector<int>{158});
+  EXPECT_EQ(ui.messageIds(), std::vector<int>{MSG_NAME_NO_MATCH});
   expectAt(5, 3);
 }
 
@@ -111,7 +112,7 @@ TEST_F(GoToTest, EmptyNameIsRefusedAndTheDialogStaysOpen) {
   ui.expectDialog("GoNameDlgBox", [&](DialogDriver& d) {
     d.type(GONAME_NAME, "   ");
     d.press(GONAME_OK);
-    EXPECT_EQ(ui.lastMessage().id, 157);
+    EXPECT_EQ(ui.lastMessage().id, MSG_ENTER_NAME);
     EXPECT_EQ(ui.lastMessage().text, "Enter name to search for");
     EXPECT_TRUE(d.isOpen());
     d.press(GONAME_CANCEL);
@@ -122,11 +123,11 @@ TEST_F(GoToTest, EmptyNameIsRefusedAndTheDialogStaysOpen) {
 
 TEST_F(GoToTest, NameNobodyHasSaysSoAndLeavesTheList) {
   goToName("Zebedee");
-  EXPECT_EQ(ui.messageIds(), std::vector<int>{158});
+  EXPECT_EQ(ui.messageIds(), std::vector<int>{MSG_NAME_NO_MATCH});
   EXPECT_EQ(ui.lastMessage().text, "No matching names found");
   expectAt(3, 1);
   ui.key(w, kKeyF3);
-  EXPECT_EQ(ui.messageIds(), (std::vector<int>{158, 158}));
+  EXPECT_EQ(ui.messageIds(), (std::vector<int>{MSG_NAME_NO_MATCH, MSG_NAME_NO_MATCH}));
   expectAt(3, 1);
 }
 

@@ -6,6 +6,8 @@
 
 #include "platform/session.h"
 #include "resources/dialogue.h"
+#include "resources/help_index.h"
+#include "resources/messages.h"
 #include "views/person_list.h"
 #include "views_ui/views_ui_fixture.h"
 
@@ -278,11 +280,11 @@ TEST_F(PersonListWindowTest, CloseCommandsCloseTheListAndTheMainWindowComesBack)
 
 TEST_F(PersonListWindowTest, ExitAsksFirstAndThenAsksTheMainWindow) {
   const WindowHandle w = open();
-  ui.expectMessage(207, kIdNo);
+  ui.expectMessage(MSG_CONFIRM_EXIT, kIdNo);
   ui.command(w, CMD_EXIT);
   EXPECT_TRUE(mainCommands().empty());
   EXPECT_TRUE(isWindow(w));
-  ui.expectMessage(207, kIdYes);
+  ui.expectMessage(MSG_CONFIRM_EXIT, kIdYes);
   ui.command(w, CMD_EXIT);
   EXPECT_EQ(mainCommands(), std::vector<int>{CMD_EXIT});
 }
@@ -313,7 +315,7 @@ TEST_F(PersonListWindowTest, F1OpensTheUsingTopic) {
   setHelpFolder(TAV_HELP_DIR);
   const WindowHandle w = open();
   ui.key(w, kKeyF1);
-  EXPECT_EQ(helpTopicShown(), "Using Taviolin");
+  EXPECT_EQ(helpTopicShown(), res::kHelpUsing);
   closeHelp();
 }
 

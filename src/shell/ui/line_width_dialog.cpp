@@ -15,7 +15,7 @@ Database& database(WindowHandle dialog) { return *dialogState<Database>(dialog);
 // Each sample control gets a solid black line of its width across its middle.
 void paintSamples(WindowHandle dialog, DC& dc) {
   for (int i = 0; i < kWidths; ++i) {
-    const Rect r = windowRect(dialogItem(dialog, kFirstLineWidthSample + i));
+    const Rect r = windowRect(dialogItem(dialog, LINEWIDTH_SAMPLE1 + i));
     if (r.empty()) continue;
     dc.selectPen({.color = kBlack, .width = i + 1});
     const int middle = r.top + r.height() / 2;
@@ -26,13 +26,13 @@ void paintSamples(WindowHandle dialog, DC& dc) {
 
 int checkedWidth(WindowHandle dialog) {
   for (int i = 0; i < kWidths; ++i)
-    if (isButtonChecked(dialog, kFirstLineWidthButton + i)) return i + 1;
+    if (isButtonChecked(dialog, LINEWIDTH_1 + i)) return i + 1;
   return 1;
 }
 
 void fill(WindowHandle dialog) {
   checkRadioButton(dialog, LINEWIDTH_1, LINEWIDTH_4,
-                   kFirstLineWidthButton + lineWidthAtOpen(database(dialog)) - 1);
+                   LINEWIDTH_1 + lineWidthAtOpen(database(dialog)) - 1);
 }
 
 void pressOk(WindowHandle dialog) {

@@ -10,6 +10,7 @@
 #include "platform/session.h"
 #include "resources/dialogue.h"
 #include "resources/help_index.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "shell/backup.h"
 #include "shell/file_state.h"
@@ -31,7 +32,6 @@ namespace tav {
 namespace {
 
 constexpr int kFilePopup = 0;
-constexpr int kMsgCannotOpen = 7;
 
 // Commands of the main menu whose dialogs are not built yet: they stay grey
 // even with a file open, as do the commands of views not built yet.
@@ -87,9 +87,9 @@ void showRecentFiles(MainWindow& shell, WindowHandle window) {
 
 // ---- File dialogs
 
-FileDialogRequest fileDialogRequest(MainWindow& shell, int titleId) {
-  // String 104 holds the filter as name$pattern$$.
-  const std::string_view filter = res::stringText(104);
+FileDialogRequest fileDialogRequest(MainWindow& shell, MessageId titleId) {
+  // The filter is held as name$pattern$$.
+  const std::string_view filter = res::stringText(MSG_DATA_FILE_FILTER);
   const std::size_t first = filter.find('$');
   const std::size_t second = filter.find('$', first + 1);
   FileDialogRequest r;
@@ -127,21 +127,21 @@ void openSequence(MainWindow& shell, WindowHandle window, const std::string& pat
 }
 
 void openCommand(MainWindow& shell, WindowHandle window) {
-  FileDialogRequest request = fileDialogRequest(shell, 176);
+  FileDialogRequest request = fileDialogRequest(shell, MSG_OPEN_FILE_TITLE);
   request.mustExist = true;
   const std::optional<std::string> path = openFileDialog(window, request);
   if (!path) return;
   // Opened once for writing as a test, so that a read-only or locked file is
   // refused before the open sequence starts.
   if (shell.setup.files->openExclusive(*path) == nullptr) {
-    showMessage(shell.session.host, window, kMsgCannotOpen);
+    showMessage(shell.session.host, window, MSG_CANNOT_OPEN);
     return;
   }
   openSequence(shell, window, *path);
 }
 
 void newCommand(MainWindow& shell, WindowHandle window) {
-  FileDialogRequest request = fileDialogRequest(shell, 108);
+  FileDialogRequest request = fileDialogRequest(shell, MSG_CREATE_FILE_TITLE);
   request.proposedName = "DATA.KVB";
   request.confirmOverwrite = true;
   const std::optional<std::string> path = saveFileDialog(window, request);
