@@ -57,9 +57,8 @@ bool readSelection(const ToolArgs& args, ExtractRequest& request) {
 }  // namespace
 
 int runExtract(int argc, char** argv) {
-  auto args = parseToolArgs(argc, argv,
-                            {"title", "people", "events", "ancestors", "descendants", "relations"},
-                            {"yes"});
+  auto args = parseToolArgs(
+      argc, argv, {"title", "people", "events", "ancestors", "descendants", "relations"}, {"yes"});
   if (!args || args->positional.size() != 2 || !args->value("title")) return toolUsage();
   ExtractRequest request;
   if (!readSelection(*args, request)) return toolUsage();
@@ -86,7 +85,8 @@ int runExtract(int argc, char** argv) {
   db.closeDatabase();
   if (!done) return kExitFailure;
   std::cout << cp1252ToUtf8(result.completionText()) << "\n";
-  return 0;
+  // Notes that could not be read were left out of the new file, with a message.
+  return host.reportedFailure() ? kExitFailure : 0;
 }
 
 int runCheck(int argc, char** argv) {
@@ -94,13 +94,18 @@ int runCheck(int argc, char** argv) {
   if (!args || args->positional.size() != 1) return toolUsage();
   const std::string level = args->value("level").value_or("standard");
   CheckLevel chosen;
-  if (level == "minimum") chosen = CheckLevel::kMinimum;
-  else if (level == "standard") chosen = CheckLevel::kStandard;
-  else if (level == "full") chosen = CheckLevel::kFull;
-  else return toolUsage();
+  if (level == "minimum")
+    chosen = CheckLevel::kMinimum;
+  else if (level == "standard")
+    chosen = CheckLevel::kStandard;
+  else if (level == "full")
+    chosen = CheckLevel::kFull;
+  else
+    return toolUsage();
   ToolHost host;
-  return runOnFile(host, args->positional[0],
-                   [&](Database& db, ErrorList& reports) { return dataCheck(db, chosen, reports); });
+  return runOnFile(host, args->positional[0], [&](Database& db, ErrorList& reports) {
+    return dataCheck(db, chosen, reports);
+  });
 }
 
 int runIntegrity(int argc, char** argv) {

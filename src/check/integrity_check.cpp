@@ -1,11 +1,12 @@
 #include "check/integrity_check.h"
+#include "resources/messages.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
 #include "check/highest_refnos.h"
 #include "platform/clock_cursor.h"
-#include "resources/messages.h"
 #include "resources/strings.h"
 
 namespace tav {
@@ -19,14 +20,29 @@ struct PersonFacts {
   std::int32_t notes = 0;
 };
 
-// The years of the birth and death events whose principal is the person.
+// The years of the first birth and death events whose principal is the
+// person: a later one is compared with the same copy, so that one repair
+// leaves the copy as the next check finds it.
 struct Years {
   std::int16_t birth = 0;
   std::int16_t death = 0;
+  bool birthEntered = false;
+  bool deathEntered = false;
+};
+
+// A note line of a person or event, as the search for an owner's chain
+// needs it.
+struct OwnedLine {
+  std::int32_t at;
+  std::int32_t next;
+  Refno owner;
+  char kind;
 };
 
 // Both 0 and -1 mean that there is no year.
-bool sameYear(int copy, int year) { return copy == year || (copy <= 0 && year <= 0); }
+bool sameYear(int copy, int year) {
+  return copy == year || (copy <= 0 && year <= 0);
+}
 
 bool validType(char type) {
   return type == kEventBirth || type == kEventBaptism || type == kEventMarriage ||
@@ -36,7 +52,9 @@ bool validType(char type) {
 class IntegrityCheck {
  public:
   IntegrityCheck(Database& db, bool correcting, ErrorList& reports)
-      : db_(db), correcting_(correcting), reports_(reports),
+      : db_(db),
+        correcting_(correcting),
+        reports_(reports),
         clock_(db.host(), (2 * db.maxPeople + db.maxEvents) / 8) {}
 
   int run() {
@@ -60,18 +78,15 @@ class IntegrityCheck {
   PersonFacts& person(int r) { return people_[static_cast<std::size_t>(r)]; }
   Years& years(int r) { return years_[static_cast<std::size_t>(r)]; }
 
-  // False when the list is full: the pass making the report then ends.
-  bool report(int refno, int message, char kind) {
-    if (reports_.addReport(refno, message, kind)) return true;
-    abandoned_ = true;
-    return false;
-  }
+  // Only the first reports are listed; the check and its repairs go on past
+  // a full list, so that one run corrects all it can.
+  void report(int refno, int message, char kind) { reports_.addReport(refno, message, kind); }
   bool fail() {
     failed_ = true;
     return false;
   }
 
-  // Each pass ends the check when the list fills up or a transfer fails.
+  // Each pass ends the check when a transfer fails.
   bool runPasses() {
     return personPass() && eventPass() && yearPass() && countPass() && noteLinePass() &&
            freeListPass();
@@ -91,16 +106,16 @@ class IntegrityCheck {
       }
       if (p.refno != r) {
         // The slot still counts by its surname, so that no correction lowers
-        // highestPerson below it; repaired, it carries its own number again.
-        if (!report(r, MSG_REFNO_MISMATCH, 'P')) return false;
+        // highestPerson below it; repaired, it carries its own number again
+        // and goes through the other checks as any slot.
+        report(r, MSG_REFNO_MISMATCH, 'P');
         if (correcting_ && !rewritePerson(r, [&](PersonRecord& q) { q.refno = Refno(r); })) {
           return fail();
         }
-        continue;
       }
       if (!used) {
         if (p.forenames[0] == 0 && p.sex == 0 && p.notes <= 0) continue;
-        if (!report(r, MSG_NO_SURNAME, 'P')) return false;
+        report(r, MSG_NO_SURNAME, 'P');
         if (correcting_ && p.notes > 0) {
           if (!rewritePerson(r, [](PersonRecord& q) { q.notes = 0; })) return fail();
           person(r).notes = 0;
@@ -108,13 +123,13 @@ class IntegrityCheck {
         continue;
       }
       if (r > db_.highestPerson) {
-        if (!report(r, MSG_PERSON_AFTER_LAST, 'P')) return false;
+        report(r, MSG_PERSON_AFTER_LAST, 'P');
         if (correcting_) {
           db_.setHighestPerson(r);
           corrected_ = true;
         }
       }
-      if (p.sex != 0 && p.sex != 'M' && p.sex != 'F' && !report(r, MSG_BAD_SEX, 'P')) return false;
+      if (p.sex != 0 && p.sex != 'M' && p.sex != 'F') report(r, MSG_BAD_SEX, 'P');
       if (p.notes > 0 && !checkChain('P', r, p.notes)) return false;
     }
     if (correcting_ && correctHighestPerson(db_, highestPerson_)) corrected_ = true;
@@ -151,16 +166,14 @@ class IntegrityCheck {
         highestEvent_ = r;
       }
       if (e.refno != r) {
-        if (!report(r, MSG_REFNO_MISMATCH, 'E')) return false;
+        report(r, MSG_REFNO_MISMATCH, 'E');
         if (correcting_ && !rewriteEvent(r, [&](EventRecord& q) { q.refno = Refno(r); })) {
           return fail();
         }
-        enterYear(e);
-        continue;
       }
       if (!typed) {
         if (!hasData(e)) continue;
-        if (!report(r, MSG_NO_TYPE, 'E')) return false;
+        report(r, MSG_NO_TYPE, 'E');
         if (correcting_ && e.notes > 0) {
           if (!rewriteEvent(r, [](EventRecord& q) { q.notes = -1; })) return fail();
           eventNotes_[static_cast<std::size_t>(r)] = -1;
@@ -168,18 +181,17 @@ class IntegrityCheck {
         continue;
       }
       if (r > db_.highestEvent) {
-        if (!report(r, MSG_EVENT_AFTER_LAST, 'E')) return false;
+        report(r, MSG_EVENT_AFTER_LAST, 'E');
         if (correcting_) {
           db_.setHighestEvent(r);
           corrected_ = true;
         }
       }
-      if (!validType(e.type) && !report(r, MSG_BAD_TYPE, 'E')) return false;
-      if (e.persons[0] < 1 && !report(r, MSG_NO_ASSOCIATED_PEOPLE, 'E')) return false;
+      if (!validType(e.type)) report(r, MSG_BAD_TYPE, 'E');
+      if (e.persons[0] < 1) report(r, MSG_NO_ASSOCIATED_PEOPLE, 'E');
       const bool single = e.type == kEventBaptism || e.type == kEventDeath;
-      if (((e.type == kEventMarriage && e.persons[2] > 0) || (single && e.persons[1] > 0)) &&
-          !report(r, MSG_EVENT_TOO_MANY_PEOPLE, 'E')) {
-        return false;
+      if ((e.type == kEventMarriage && e.persons[2] > 0) || (single && e.persons[1] > 0)) {
+        report(r, MSG_EVENT_TOO_MANY_PEOPLE, 'E');
       }
       if (!checkPersonList(r, e)) return false;
       if (e.notes > 0 && !checkChain('E', r, e.notes)) return false;
@@ -193,16 +205,14 @@ class IntegrityCheck {
            e.persons[2] > 0 || e.place[0] != 0 || e.source[0] != 0 || e.notes > 0;
   }
 
-  // A birth or death enters its year for its principal, when that is a
-  // person in use.
-  bool enterYear(const EventRecord& e) {
-    const int q = e.persons[0];
-    if ((e.type != kEventBirth && e.type != kEventDeath) || !db_.validPerson(q) ||
-        !person(q).used) {
-      return false;
-    }
-    (e.type == kEventBirth ? years(q).birth : years(q).death) = e.year;
-    return true;
+  // The first birth or death of a principal in use enters its year; a
+  // later one is compared with the copy as it stands.
+  void enterYear(const EventRecord& e) {
+    Years& y = years(e.persons[0]);
+    bool& entered = e.type == kEventBirth ? y.birthEntered : y.deathEntered;
+    if (entered) return;
+    entered = true;
+    (e.type == kEventBirth ? y.birth : y.death) = e.year;
   }
 
   bool checkPersonList(int r, const EventRecord& e) {
@@ -213,18 +223,22 @@ class IntegrityCheck {
         gap = true;
         continue;
       }
-      if (gap) return report(r, MSG_CORRUPT_PERSON_LIST, 'E');
+      if (gap) {
+        report(r, MSG_CORRUPT_PERSON_LIST, 'E');
+        return true;
+      }
       if (q > db_.maxPeople) {
-        if (!report(r, MSG_INVALID_PERSON, 'E')) return false;
+        report(r, MSG_INVALID_PERSON, 'E');
         continue;
       }
       if (!person(q).used) {
-        if (!report(r, MSG_BLANK_PERSON, 'E')) return false;
+        report(r, MSG_BLANK_PERSON, 'E');
         continue;
       }
-      if (k == 0 && enterYear(e) && !checkYearCopy(q, e.type == kEventBirth, e.year)) {
-        return false;
-      }
+      if (k != 0 || (e.type != kEventBirth && e.type != kEventDeath)) continue;
+      enterYear(e);
+      const bool birth = e.type == kEventBirth;
+      if (!checkYearCopy(q, birth, birth ? years(q).birth : years(q).death)) return false;
     }
     return true;
   }
@@ -233,13 +247,17 @@ class IntegrityCheck {
   bool checkYearCopy(int q, bool birth, int year) {
     std::int16_t& copy = birth ? person(q).birthYear : person(q).deathYear;
     if (sameYear(copy, year)) return true;
-    if (!report(q, birth ? MSG_BIRTH_YEAR_CORRECTED : MSG_DEATH_YEAR_CORRECTED, 'P')) return false;
+    report(q, birth ? MSG_BIRTH_YEAR_CORRECTED : MSG_DEATH_YEAR_CORRECTED, 'P');
     copy = static_cast<std::int16_t>(year);
     if (!correcting_) return true;
-    return rewritePerson(q, [&](PersonRecord& p) {
-             if (birth) p.birthYear = static_cast<std::int16_t>(year);
-             else p.deathYear = static_cast<std::int16_t>(year);
-           }) || fail();
+    return rewritePerson(q,
+                         [&](PersonRecord& p) {
+                           if (birth)
+                             p.birthYear = static_cast<std::int16_t>(year);
+                           else
+                             p.deathYear = static_cast<std::int16_t>(year);
+                         }) ||
+           fail();
   }
 
   // --- Year copies without events, counts ---
@@ -257,51 +275,106 @@ class IntegrityCheck {
   }
 
   bool countPass() {
-    if (usedPeople_ != db_.usedPeople && !report(-1, MSG_USED_PEOPLE_WRONG, 'G')) return false;
-    if (usedEvents_ != db_.usedEvents && !report(-1, MSG_USED_EVENTS_WRONG, 'G')) return false;
+    if (usedPeople_ != db_.usedPeople) report(-1, MSG_USED_PEOPLE_WRONG, 'G');
+    if (usedEvents_ != db_.usedEvents) report(-1, MSG_USED_EVENTS_WRONG, 'G');
     return true;
   }
 
   // --- Note chains ---
 
-  // Follows the chain of an owner: lines must lie in the note area and be
-  // read whole; a chain longer than notes can be is cut at its 40th line.
-  bool checkChain(char kind, int owner, std::int32_t first) {
-    std::int64_t at = first;
-    std::int32_t goodAt = -1;
-    NoteLine good{};
-    for (int lines = 0; at > 0; ++lines) {
-      NoteLine line{};
-      // Lines past the 40th can never be read as notes; a looping chain ends here.
-      const auto got = lines == kMaxNoteLines
-                           ? Database::LineRead::kShort
-                           : db_.readNoteLineQuietly(static_cast<std::int32_t>(at), line);
-      if (got == Database::LineRead::kRead) {
-        good = line;
-        goodAt = static_cast<std::int32_t>(at);
-        at = line.next;
-        continue;
+  enum class ChainEnd { kWhole, kMissing, kUnreadable };
+
+  // Follows the chain of an owner from `first` as far as it is sound: lines
+  // in the note area, read whole, naming the owner, none read twice, at most
+  // as many as notes hold. `lastAt` and `last` are the last sound line (-1:
+  // none); a loop ends at the line that closes it.
+  ChainEnd followChain(char kind, int owner, std::int32_t first, std::int32_t& lastAt,
+                       NoteLine& last) {
+    lastAt = -1;
+    std::vector<std::int32_t> seen;
+    for (std::int32_t at = first; at > 0;) {
+      if (static_cast<int>(seen.size()) == kMaxNoteLines ||
+          std::find(seen.begin(), seen.end(), at) != seen.end()) {
+        return ChainEnd::kUnreadable;
       }
-      const int message = got == Database::LineRead::kUnreachable ? MSG_MISSING_NOTE_LINES
-                                                                  : MSG_UNREADABLE_NOTE_LINES;
-      if (!report(owner, message, kind)) return false;
-      if (correcting_) return cutChain(kind, owner, goodAt, good);
-      return true;
+      NoteLine line{};
+      const auto got = db_.readNoteLineQuietly(at, line);
+      if (got == Database::LineRead::kUnreachable) return ChainEnd::kMissing;
+      // A line of another owner is as unreadable to this one as a short one.
+      if (got == Database::LineRead::kShort || line.owner != owner || line.ownerKind != kind) {
+        return ChainEnd::kUnreadable;
+      }
+      seen.push_back(at);
+      lastAt = at;
+      last = line;
+      at = line.next;
     }
-    return true;
+    return ChainEnd::kWhole;
   }
 
-  bool cutChain(char kind, int owner, std::int32_t goodAt, NoteLine good) {
-    if (goodAt > 0) {
-      good.next = -1;
+  bool checkChain(char kind, int owner, std::int32_t first) {
+    std::int32_t lastAt = -1;
+    NoteLine last{};
+    const ChainEnd end = followChain(kind, owner, first, lastAt, last);
+    if (end == ChainEnd::kWhole) return true;
+    report(owner, end == ChainEnd::kMissing ? MSG_MISSING_NOTE_LINES : MSG_UNREADABLE_NOTE_LINES, kind);
+    if (!correcting_) return true;
+    if (lastAt > 0) {
+      last.next = -1;
       corrected_ = true;
-      return writeLine(goodAt, good);
+      return writeLine(lastAt, last);
     }
+    return relink(kind, owner, ownChain(kind, owner));
+  }
+
+  // Every line of a person or event in the note area, read once when a
+  // chain's first line turns out bad.
+  const std::vector<OwnedLine>& ownedLines() {
+    if (ownedLinesRead_) return ownedLines_;
+    ownedLinesRead_ = true;
+    NoteLine line{};
+    for (std::int64_t at = db_.noteAreaOffset();
+         db_.readNoteLineQuietly(static_cast<std::int32_t>(at), line) == Database::LineRead::kRead;
+         at += kNoteLineSize) {
+      if (line.owner > 0 && (line.ownerKind == 'P' || line.ownerKind == 'E')) {
+        ownedLines_.push_back(
+            {static_cast<std::int32_t>(at), line.next, line.owner, line.ownerKind});
+      }
+    }
+    return ownedLines_;
+  }
+
+  // The start of the owner's own chain when its link was lost: the one line
+  // naming the owner that no other line of the owner points to, from which
+  // a whole chain of the owner's lines runs. -1 when there is no such chain.
+  std::int32_t ownChain(char kind, int owner) {
+    std::vector<OwnedLine> own;
+    for (const OwnedLine& l : ownedLines()) {
+      if (l.owner == owner && l.kind == kind) own.push_back(l);
+    }
+    std::int32_t head = -1;
+    for (const OwnedLine& l : own) {
+      const bool pointedTo =
+          std::any_of(own.begin(), own.end(), [&](const OwnedLine& o) { return o.next == l.at; });
+      if (pointedTo) continue;
+      if (head > 0) return -1;
+      head = l.at;
+    }
+    std::int32_t lastAt = -1;
+    NoteLine last{};
+    if (head < 0 || followChain(kind, owner, head, lastAt, last) != ChainEnd::kWhole) return -1;
+    return head;
+  }
+
+  // Gives the owner the chain at `first` (-1: none) as its notes link.
+  bool relink(char kind, int owner, std::int32_t first) {
     const bool written = kind == 'P'
-                             ? rewritePerson(owner, [](PersonRecord& p) { p.notes = -1; })
-                             : rewriteEvent(owner, [](EventRecord& e) { e.notes = -1; });
-    if (kind == 'P') person(owner).notes = -1;
-    else eventNotes_[static_cast<std::size_t>(owner)] = -1;
+                             ? rewritePerson(owner, [&](PersonRecord& p) { p.notes = first; })
+                             : rewriteEvent(owner, [&](EventRecord& e) { e.notes = first; });
+    if (kind == 'P')
+      person(owner).notes = first;
+    else
+      eventNotes_[static_cast<std::size_t>(owner)] = first;
     return written || fail();
   }
 
@@ -333,7 +406,7 @@ class IntegrityCheck {
   // Reports `message` the first time only; with correcting, the line is made free.
   bool clearLine(std::int64_t at, int message, bool& reported) {
     if (!reported) {
-      if (!report(-1, message, 'G')) return false;
+      report(-1, message, 'G');
       reported = true;
     }
     if (!correcting_) return true;
@@ -350,7 +423,7 @@ class IntegrityCheck {
       NoteLine line{};
       if (db_.readNoteLineQuietly(static_cast<std::int32_t>(at), line) !=
           Database::LineRead::kRead) {
-        if (!report(-1, MSG_LAST_NOTE_LINE_WRONG, 'G')) return false;
+        report(-1, MSG_LAST_NOTE_LINE_WRONG, 'G');
         if (correcting_) {
           db_.header.notesEnd = lastInUse;
           db_.headerChanged = corrected_ = true;
@@ -411,15 +484,10 @@ class IntegrityCheck {
 
   void finish() {
     if (!correcting_) return;
-    // A check abandoned on a full list has counted only part of the file:
-    // its counts must not replace the header's.
-    const bool counted = !abandoned_;
     const bool countsDiffer = usedPeople_ != db_.usedPeople || usedEvents_ != db_.usedEvents;
-    if (!corrected_ && !(counted && countsDiffer)) return;
-    if (counted) {
-      db_.usedPeople = usedPeople_;
-      db_.usedEvents = usedEvents_;
-    }
+    if (!corrected_ && !countsDiffer) return;
+    db_.usedPeople = usedPeople_;
+    db_.usedEvents = usedEvents_;
     db_.headerChanged = true;
     db_.flushHeader();
     if (db_.PersonNameCache != nullptr) db_.PersonNameCache->first = db_.PersonNameCache->last = 0;
@@ -436,8 +504,9 @@ class IntegrityCheck {
   int usedEvents_ = 0;
   int highestPerson_ = -1;
   int highestEvent_ = -1;
+  std::vector<OwnedLine> ownedLines_;
+  bool ownedLinesRead_ = false;
   bool corrected_ = false;
-  bool abandoned_ = false;
   bool failed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -406,11 +407,24 @@ GedcomExportResult Exporter::run(FileSystem& files) {
   if (!dataFileLost()) buildBirths();
   if (dataFileLost()) return result;
 
-  auto file = files.create(request_.path);
+  // The file is written beside the target and takes its place only when it
+  // is whole: an export that stops part-way leaves an older file as it was.
+  const std::string temporary = request_.path + ".part";
+  auto file = files.create(temporary);
   if (file == nullptr) {
     showMessage(host_, db_.owner(), MSG_CREATE_FILE_FAILED);
     return result;
   }
+  struct Discard {
+    FileSystem& files;
+    const std::string& path;
+    std::unique_ptr<PositionedFile>& file;
+    ~Discard() {
+      if (file == nullptr) return;
+      file.reset();
+      files.remove(path);
+    }
+  } discard{files, temporary, file};
   WaitCursor wait(host_);
   LineWriter out(*file);
   const auto writeFailed = [&]() {
@@ -433,6 +447,12 @@ GedcomExportResult Exporter::run(FileSystem& files) {
   }
   out.line(0, "TRLR", "");
   if (!out.flush()) return writeFailed();
+  file.reset();
+  if (!files.rename(temporary, request_.path)) {
+    files.remove(temporary);
+    showMessage(host_, db_.owner(), MSG_CREATE_FILE_FAILED);
+    return result;
+  }
   result.finished = true;
   return result;
 }

@@ -272,6 +272,9 @@ enum MessageId : int {
   MSG_CORRUPT_FREE_LINES = 236,
   MSG_ASK_CORRECT = 237,
   MSG_TOO_MANY_NOTE_LINES = 238,
+
+  // Opening: a header whose slot counts do not fit its file
+  MSG_HEADER_DOES_NOT_FIT = 250,
 };
 
 }  // namespace tav

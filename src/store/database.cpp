@@ -1,11 +1,11 @@
 #include "store/database.h"
+#include "resources/messages.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <new>
 
-#include "resources/messages.h"
 #include "resources/version.h"
 #include "store/default_fonts.h"
 
@@ -102,6 +102,7 @@ int Database::openDatabase(WindowHandle owner) {
       size < noteAreaStart(h.maxPeople, h.maxEvents)) {
     return refuse(MSG_NOT_DATA_FILE);
   }
+  if (!headerFitsFile(h, size)) return refuse(MSG_HEADER_DOES_NOT_FIT);
   header = h;
   onDisk_ = h;
   maxPeople = h.maxPeople;
@@ -121,6 +122,39 @@ int Database::openDatabase(WindowHandle owner) {
   noteArea_ = noteAreaStart(maxPeople, maxEvents);
   open_ = true;
   return 1;
+}
+
+// Slot counts that no longer describe the file put every slot and note line
+// in the wrong place, and a repair would then write records over each other.
+// One damaged field is left to the integrity check; two facts of the file
+// that disagree with the counts refuse it.
+bool Database::headerFitsFile(const FileHeader& h, std::int64_t size) {
+  if (h.usedPeople < 0 || h.usedPeople > h.maxPeople || h.usedEvents < 0 ||
+      h.usedEvents > h.maxEvents) {
+    return false;
+  }
+  const std::int64_t area = noteAreaStart(h.maxPeople, h.maxEvents);
+  const auto onStep = [&](std::int32_t at) {
+    return at <= 0 || (at >= area && (at - area) % kNoteLineSize == 0);
+  };
+  int against = 0;
+  if ((size - area) % kNoteLineSize != 0) ++against;
+  if (!onStep(h.notesStart)) ++against;
+  if (!onStep(h.notesEnd)) ++against;
+  // Lines that no pointer of the header knows of.
+  if (h.notesStart <= 0 && h.notesEnd <= 0 && size != area) ++against;
+  if (h.highestPerson > h.maxPeople) ++against;
+  if (h.highestEvent > h.maxEvents) ++against;
+  if (against == 1 && h.highestEvent >= 1) {
+    // Every slot carries its own number: the first event slot says whether
+    // the person slots end where the header says.
+    EventRecord first{};
+    if (seekTo(eventOffset(h.maxPeople, 1)) && file_->read(&first, sizeof first) == sizeof first &&
+        first.refno != 1) {
+      ++against;
+    }
+  }
+  return against < 2;
 }
 
 void Database::releaseTables() {
@@ -161,8 +195,11 @@ int Database::buildTables() {
   };
   if (!seekTo(eventOffset(maxPeople, 1))) return fail(MSG_SEEK_ERROR);
   EventRecord e{};
+  eventSlotsRead_ = eventSlotsMisnumbered_ = 0;
   for (int i = 0; i < maxEvents && i < highestEvent; ++i) {
     if (file_->read(&e, sizeof e) != sizeof e) return fail(MSG_READ_ERROR);
+    ++eventSlotsRead_;
+    if (e.refno != i + 1) ++eventSlotsMisnumbered_;
     if (e.type == 0) continue;
     EventFreeMap[static_cast<std::size_t>(i)] = 0;
     const auto refno = static_cast<Refno>(i + 1);
@@ -193,6 +230,15 @@ int Database::openFile(WindowHandle owner) {
     open_ = false;
     releaseTables();
     return -1;
+  }
+  // Event slots that mostly carry other numbers do not start where the
+  // header's person count puts them.
+  if (eventSlotsRead_ >= 2 && 2 * eventSlotsMisnumbered_ > eventSlotsRead_) {
+    showMessage(host_, owner, MSG_HEADER_DOES_NOT_FIT);
+    file_.reset();
+    open_ = false;
+    releaseTables();
+    return 0;
   }
   headerChanged = false;
   return 1;

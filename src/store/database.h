@@ -168,6 +168,7 @@ class Database {
   // Writes the header copy, counters included, so that what is on disk
   // always describes the slots in use; lastChanged is left to flushHeader.
   void storeHeader();
+  bool headerFitsFile(const FileHeader& h, std::int64_t size);
   void loseHandle();
   bool seekTo(std::int64_t offset);
   void refillPersonCache(int start);
@@ -184,6 +185,10 @@ class Database {
   std::int64_t fileSize_ = 0;
   FileHeader onDisk_{};  // the header as last read from or written to the file
   std::int32_t noteArea_ = 0;
+  // Of the event slots the last buildTables read, how many carried a refno
+  // other than their own.
+  int eventSlotsRead_ = 0;
+  int eventSlotsMisnumbered_ = 0;
 };
 
 // Takes the next stored line of a notes text into `line.text`: at most 62

@@ -162,9 +162,9 @@ TEST(IntegrityCheck, SlotWithoutSurnameGivesUpItsNotes) {
   });
   const Lines found{"Person 1 has data but no surname", "The count of used people slots was wrong"};
   EXPECT_EQ(check(f, false), found);
-  EXPECT_EQ(check(f, true), (Lines{"Person 1 has data but no surname",
-                                   "The count of used people slots was wrong",
-                                   "Unlinked note lines found"}));
+  EXPECT_EQ(check(f, true),
+            (Lines{"Person 1 has data but no surname", "The count of used people slots was wrong",
+                   "Unlinked note lines found"}));
   f.reopen();
   EXPECT_EQ(peek<std::int32_t>(f.path(), personField(zed, offsetof(PersonRecord, notes))), 0);
   EXPECT_EQ(f.db.header.freeNoteFirst, lineAt(f, 0));
@@ -182,8 +182,8 @@ TEST(IntegrityCheck, RefnoMismatchKeepsTheSlotInUseAndRepairsItsNumber) {
     poke<Refno>(p, personField(h.tom, offsetof(PersonRecord, refno)), 9);
     poke<Refno>(p, eventField(f, h.wedding, offsetof(EventRecord, refno)), 1);
   });
-  EXPECT_EQ(check(f, true),
-            (Lines{"Person 3 has reference number mismatch", "Event 4 has reference number mismatch"}));
+  EXPECT_EQ(check(f, true), (Lines{"Person 3 has reference number mismatch",
+                                   "Event 4 has reference number mismatch"}));
   EXPECT_EQ(f.db.highestPerson, 3);
   EXPECT_EQ(f.db.highestEvent, 4);
   EXPECT_EQ(f.db.usedPeople, 3);
@@ -327,6 +327,98 @@ TEST(IntegrityCheck, FindsAndRepairsBrokenNoteChains) {
   }
 }
 
+// The notes of a person after a repair, as the person dialog would show them.
+std::string notesOf(Family& f, int person) {
+  if (f.db.readPerson(person) == 0 || f.db.PersonBuffer.notes <= 0) return "";
+  EXPECT_EQ(f.db.readNotes(f.db.PersonBuffer.notes), 1);
+  return f.db.NotesText.data();
+}
+
+// A repair keeps every line that still belongs to its owner: a lost first
+// link finds the owner's own chain again, a loop is cut where it closes, a
+// chain is cut where it runs into another owner's lines, and a slot with a
+// wrong refno field gets all its other checks in the same run. One repair is
+// enough: a second check finds nothing.
+TEST(IntegrityCheck, RepairKeepsTheLinesThatBelongToTheirOwner) {
+  struct Case {
+    const char* name;
+    std::function<void(Family&, const Household&, const std::string&)> damage;
+    Lines reports;
+    std::string annNotes, bobNotes;
+  };
+  const std::string ann = "Ann's first line\r\nsecond";
+  const std::string bob = "one\r\ntwo\r\nthree";
+  // Ann's lines are 0 and 1, the wedding's 2, Bob's 3 to 5.
+  const Case cases[] = {
+      {"a first link into the slots",
+       [](Family&, const Household& h, const std::string& p) {
+         poke<std::int32_t>(p, personField(h.bob, offsetof(PersonRecord, notes)), personOffset(1));
+       },
+       {"Person 2 has missing lines of notes"},
+       ann,
+       bob},
+      {"a first link to another owner's line",
+       [](Family& f, const Household& h, const std::string& p) {
+         poke<std::int32_t>(p, personField(h.bob, offsetof(PersonRecord, notes)), lineAt(f, 0));
+       },
+       {"Person 2 has unreadable lines of notes"},
+       ann,
+       bob},
+      {"a three-line loop",
+       [](Family& f, const Household&, const std::string& p) {
+         poke<std::int32_t>(p, lineAt(f, 5) + offsetof(NoteLine, next), lineAt(f, 3));
+       },
+       {"Person 2 has unreadable lines of notes"},
+       ann,
+       bob},
+      {"a chain that runs into another owner's lines",
+       [](Family& f, const Household&, const std::string& p) {
+         poke<std::int32_t>(p, lineAt(f, 3) + offsetof(NoteLine, next), lineAt(f, 1));
+       },
+       {"Person 2 has unreadable lines of notes"},
+       ann,
+       "one"},
+      {"chain into a free line",
+       [](Family& f, const Household&, const std::string& p) {
+         poke<std::int32_t>(p, lineAt(f, 0) + offsetof(NoteLine, next), lineAt(f, 6));
+       },
+       {"Person 1 has unreadable lines of notes"},
+       "Ann's first line",
+       bob},
+      {"wrong refno fields beside a broken chain and a year copy",
+       [](Family& f, const Household& h, const std::string& p) {
+         poke<Refno>(p, personField(h.ann, offsetof(PersonRecord, refno)), 9);
+         poke<std::int32_t>(p, lineAt(f, 1) + offsetof(NoteLine, next), lineAt(f, 90));
+         poke<Refno>(p, eventField(f, 2, offsetof(EventRecord, refno)), 7);
+         poke<std::int16_t>(p, personField(h.ann, offsetof(PersonRecord, deathYear)), 1971);
+         poke<Refno>(p, eventField(f, h.wedding, offsetof(EventRecord, refno)), 1);
+         poke<std::int32_t>(p, eventField(f, h.wedding, offsetof(EventRecord, notes)),
+                            lineAt(f, 1));
+       },
+       {"Person 1 has reference number mismatch", "Person 1 has missing lines of notes",
+        "Event 2 has reference number mismatch",
+        "Person 1 has inconsistent death year, it will be corrected",
+        "Event 4 has reference number mismatch", "Event 4 has unreadable lines of notes"},
+       ann,
+       bob},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Family f;
+    Household h(f);
+    f.setNotes('P', h.bob, bob);
+    f.setNotes('P', h.tom, "Tom");  // line 6, then freed: a free line
+    f.setNotes('P', h.tom, "");
+    damageFile(f, [&](const std::string& path) { c.damage(f, h, path); });
+    EXPECT_EQ(check(f, true), c.reports);
+    f.reopen();
+    EXPECT_EQ(notesOf(f, h.ann), c.annNotes);
+    EXPECT_EQ(notesOf(f, h.bob), c.bobNotes);
+    EXPECT_TRUE(f.host.messages.empty()) << f.host.lastMessage().request.text;
+    EXPECT_EQ(check(f, false), Lines{});
+  }
+}
+
 // A line that the file no longer holds whole is missing; one that cannot be
 // read is unreadable. Either way the chain ends at the last good line.
 TEST(IntegrityCheck, CutsAChainAtItsLastGoodLine) {
@@ -415,12 +507,14 @@ TEST(IntegrityCheck, EmptyFreeListEndsWithBothPointersNone) {
   EXPECT_STREQ(f.db.NotesText.data(), "Ann's first line\r\nsecond");
 }
 
-// A list that fills up leaves the counts half made: the header keeps its own.
-TEST(IntegrityCheck, AbandonedCheckDoesNotWriteItsCountsOverTheHeader) {
+// Only the first reports are listed, but the check goes on to the end: what
+// it corrects past a full list is corrected in the same run, counts included.
+TEST(IntegrityCheck, CorrectsEverythingPastAFullReportList) {
   Family f(1000, 3000);
   for (int i = 0; i < 1000; ++i) f.person("Smith", "", 'M');
   damageFile(f, [](const std::string& p) {
     for (int r = 1; r <= 1000; ++r) poke<char>(p, personField(r, offsetof(PersonRecord, sex)), '?');
+    poke<std::int16_t>(p, personField(1000, offsetof(PersonRecord, birthYear)), 1899);
     poke<std::int16_t>(p, headerField(offsetof(FileHeader, usedPeople)), 5);
     poke<std::int16_t>(p, headerField(offsetof(FileHeader, highestPerson)), 1000);
   });
@@ -429,8 +523,16 @@ TEST(IntegrityCheck, AbandonedCheckDoesNotWriteItsCountsOverTheHeader) {
   EXPECT_EQ(reports->count(), 1000);
   EXPECT_EQ(reports->lineText(999), "Too many errors found, the check has been abandoned");
   f.reopen();
-  EXPECT_EQ(f.db.usedPeople, 5);
+  EXPECT_EQ(f.db.usedPeople, 1000);
   EXPECT_EQ(f.db.highestPerson, 1000);
+  EXPECT_EQ(peek<std::int16_t>(f.path(), personField(1000, offsetof(PersonRecord, birthYear))), 0);
+  // The sex codes are only reported; nothing else is left to find.
+  f.db.closeDatabase();
+  for (int r = 1; r <= 1000; ++r)
+    poke<char>(f.path(), personField(r, offsetof(PersonRecord, sex)), 'M');
+  f.db.path = f.path();
+  ASSERT_EQ(f.db.openFile(0), 1);
+  EXPECT_EQ(check(f, false), Lines{});
 }
 
 TEST(IntegrityCheck, FailedReadEndsTheCheck) {

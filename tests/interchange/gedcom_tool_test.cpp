@@ -2,9 +2,12 @@
 // file in a folder of the test's own.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "interchange/gedcom_export.h"
 #include "platform/profile.h"
 #include "support/family.h"
 #include "support/run_program.h"
@@ -82,6 +85,41 @@ TEST_F(ToolGedcom, ExportRefusesBadSelections) {
   EXPECT_NE(nobody.output.find("The person does not exist"), std::string::npos);
   EXPECT_EQ(tool({"export", kvb(), out, "--ancestors", "1", "--relations", "2"}).status, 2);
   EXPECT_EQ(tool({"export", kvb(), out, "--ancestors", "one"}).status, 2);
+}
+
+// A notes chain that runs into another owner's lines: export and extract
+// say so and fail, an older export stays as it was, and after the repair
+// both go through.
+TEST_F(ToolGedcom, NotesRunningIntoAnotherOwnersLinesFailExportAndExtract) {
+  Family f;
+  const int ann = f.person("Smith", "Ann", 'F').notes("one\r\ntwo");
+  f.person("Jones", "Bob", 'M').notes("three\r\nfour");
+  const std::string out = dir.file("OUT.GED");
+  GedcomExportRequest request;
+  request.path = out;
+  ASSERT_TRUE(exportGedcom(f.db, request, f.files).finished);
+  const std::string older = fileBytes(out);
+  f.db.closeDatabase();
+  // Ann's first line (the first of the note area) goes on into Bob's second.
+  const std::int32_t area = noteAreaStart(f.db.maxPeople, f.db.maxEvents);
+  poke<std::int32_t>(f.path(), area + offsetof(NoteLine, next), area + 3 * kNoteLineSize);
+
+  const ToolRun exported = tool({"export", f.path(), out});
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_NE(exported.output.find("The notes lines are corrupt!"), std::string::npos)
+      << exported.output;
+  EXPECT_TRUE(fileBytes(out) == older) << "an older export was replaced";
+  EXPECT_FALSE(std::filesystem::exists(out + ".part"));
+  const ToolRun extracted = tool({"extract", f.path(), dir.file("E.KVB"), "--title", "E"});
+  EXPECT_EQ(extracted.status, 1) << extracted.output;
+
+  const ToolRun repaired = tool({"integrity", f.path(), "--repair"});
+  EXPECT_NE(
+      repaired.output.find("Person " + std::to_string(ann) + " has unreadable lines of notes"),
+      std::string::npos)
+      << repaired.output;
+  EXPECT_EQ(tool({"export", f.path(), out}).status, 0);
+  EXPECT_EQ(tool({"extract", f.path(), dir.file("E.KVB"), "--title", "E", "--yes"}).status, 0);
 }
 
 }  // namespace

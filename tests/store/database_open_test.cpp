@@ -2,6 +2,9 @@
 // from a header that cannot be trusted.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "resources/messages.h"
 #include "store/records.h"
 #include "support/family.h"
@@ -34,9 +37,9 @@ TEST_F(OpenFile, VersionAndMagicRules) {
     int olderDialogs;
   } const cases[] = {
       {"format 2.9 is ours", 16, "2.9", 1, {}, 0},
-      {"byte 17 not a full stop", 17, ",", 0, {9}, 0},
+      {"byte 17 not a full stop", 17, ",", 0, {MSG_NOT_DATA_FILE}, 0},
       {"only the first four bytes of the magic count", 4, "XYZ", 1, {}, 0},
-      {"wrong magic", 0, "Kavo", 0, {9}, 0},
+      {"wrong magic", 0, "Kavo", 0, {MSG_NOT_DATA_FILE}, 0},
       {"earlier format", 16, "1", 0, {}, 1},
       {"later format", 16, "3", 0, {223}, 0},
   };
@@ -97,6 +100,55 @@ TEST_F(OpenFile, HeaderThatCannotDescribeTheFileIsNotADataFile) {
     EXPECT_EQ(open(), 0);
     EXPECT_EQ(family.host.messageIds(), std::vector<int>{MSG_NOT_DATA_FILE});
     pokeBytes(family.path(), 0, good.data(), 616);
+  }
+}
+
+// Slot counts that no longer fit the file would put every slot and note line
+// in the wrong place: such a file is refused and left as it is, while one
+// damaged field beside sound counts still opens for the integrity check.
+TEST(OpenHeaderGeometry, CountsThatDoNotFitTheFileAreRefused) {
+  Family f;
+  for (int i = 0; i < 23; ++i) {
+    f.person("Smith", "Kid", 'M').born(1900 + i).notes("one\r\ntwo\r\nthree");
+  }
+  f.db.closeDatabase();
+  const std::string good = fileBytes(f.path());
+  struct Case {
+    const char* name;
+    std::int64_t offset;
+    std::int16_t value;
+    int result;
+    std::vector<int> messages;
+  } const cases[] = {
+      {"one event slot more", offsetof(FileHeader, maxEvents), 101, 0, {MSG_HEADER_DOES_NOT_FIT}},
+      {"one event slot fewer", offsetof(FileHeader, maxEvents), 99, 0, {MSG_HEADER_DOES_NOT_FIT}},
+      {"a low byte of the person count, lines still whole",
+       offsetof(FileHeader, maxPeople),
+       74,
+       0,
+       {MSG_HEADER_DOES_NOT_FIT}},
+      {"fewer people, every event slot shifted", offsetof(FileHeader, maxPeople), 26, 0, {MSG_HEADER_DOES_NOT_FIT}},
+      {"more people in use than slots", offsetof(FileHeader, usedPeople), 51, 0, {MSG_HEADER_DOES_NOT_FIT}},
+      {"more events in use than slots", offsetof(FileHeader, usedEvents), 101, 0, {MSG_HEADER_DOES_NOT_FIT}},
+      {"a negative count in use", offsetof(FileHeader, usedEvents), -1, 0, {MSG_HEADER_DOES_NOT_FIT}},
+      {"one damaged highest refno alone", offsetof(FileHeader, highestPerson), 60, 1, {}},
+      {"one damaged notes pointer alone", offsetof(FileHeader, notesEnd), 7, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    poke(f.path(), c.offset, c.value);
+    f.host.clear();
+    f.db.path = f.path();
+    EXPECT_EQ(f.db.openFile(0), c.result);
+    EXPECT_EQ(f.host.messageIds(), c.messages);
+    if (c.result == 1) {
+      f.db.closeDatabase();
+    } else {
+      std::string damaged = good;
+      std::memcpy(damaged.data() + c.offset, &c.value, sizeof c.value);
+      EXPECT_TRUE(fileBytes(f.path()) == damaged) << "a refused file was changed";
+    }
+    pokeBytes(f.path(), 0, good.data(), good.size());
   }
 }
 
