@@ -16,8 +16,8 @@ struct FileDialogRequest {
   std::string initialDirectory = {};  // empty: the current directory
   std::string proposedName = {};      // save: the name offered ("DATA.KVB")
   std::string defaultExtension = {};  // "KVB": added to a name typed without one
-  bool mustExist = false;        // open: the file must exist
-  bool confirmOverwrite = false; // save: ask before choosing an existing file
+  bool mustExist = false;             // open: the file must exist
+  bool confirmOverwrite = false;      // save: ask before choosing an existing file
 };
 
 // The path the user chose (absolute), nothing when cancelled.
@@ -26,9 +26,10 @@ std::optional<std::string> saveFileDialog(WindowHandle owner, const FileDialogRe
 
 // A font as the font-choice dialog offers and returns it.
 struct FontChoice {
-  std::string face = {};      // code page 1252
-  int pointSize = 10;    // in points
-  int pixelHeight = 0;   // character height in screen pixels (at the screen's resolution)
+  std::string title = {};  // the dialog's caption ("Chart font"); empty: "Font"
+  std::string face = {};   // code page 1252
+  int pointSize = 10;      // in points
+  int pixelHeight = 0;     // character height in screen pixels (at the screen's resolution)
   int weight = 400;
   bool italic = false;
 };

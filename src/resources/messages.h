@@ -275,6 +275,14 @@ enum MessageId : int {
 
   // Opening: a header whose slot counts do not fit its file
   MSG_HEADER_DOES_NOT_FIT = 250,
+
+  // Captions of the font-choice dialog, in the order of the font slots
+  MSG_SCREEN_FONT_CAPTION = 270,
+  MSG_PRINT_FONT_CAPTION = 271,
+  MSG_PRINT_CHART_FONT_CAPTION = 272,
+  MSG_PRINT_TITLE_FONT_CAPTION = 273,
+  MSG_CHART_FONT_CAPTION = 274,
+  MSG_PRINT_FOOTER_FONT_CAPTION = 275,
 };
 
 }  // namespace tav

@@ -280,6 +280,14 @@ constexpr Entry kStrings[] = {
     {237, "Do you want Taviolin to try to correct any errors found?"},
     {238, "There are more than 40 lines of notes"},
     {250, "The slot counts in this file's header do not fit the file"},
+
+    // Captions of the font-choice dialog, in the order of the font slots
+    {270, "Screen font"},
+    {271, "Print font"},
+    {272, "Print chart font"},
+    {273, "Print title font"},
+    {274, "Chart font"},
+    {275, "Print footer font"},
 };
 
 template <std::size_t N>

@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "resources/strings.h"
 #include "store/default_fonts.h"
 #include "store/person_text.h"
 
 namespace tav {
 namespace {
 
+constexpr int kFirstFontCaption = MSG_SCREEN_FONT_CAPTION;  // one caption per slot, in slot order
+
 std::int16_t sizeField(std::int64_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -32767, 32767));
+}
+
+// a ÷ b to the nearest whole number, halves away from zero (b > 0).
+std::int64_t roundedQuotient(std::int64_t a, std::int64_t b) {
+  return (a >= 0 ? a + b / 2 : a - b / 2) / b;
 }
 
 }  // namespace
@@ -43,6 +52,17 @@ FontDescription fontDialogStart(const Database& db, int slot, int screenPixelsPe
   return storedFont(db.header.fonts[slot], screenPixelsPerInch);
 }
 
+int fontDialogPoints(const Database& db, int slot) {
+  if (slot < 0 || slot >= kFontSlots) return 10;
+  const int size = std::abs(int{db.header.fonts[slot].size});
+  return size > 0 ? size : 10;
+}
+
+std::string fontDialogCaption(int slot) {
+  if (slot < 0 || slot >= kFontSlots) return {};
+  return std::string(res::stringText(kFirstFontCaption + slot));
+}
+
 bool storeChosenFont(Database& db, int slot, const ChosenFont& chosen, int screenPixelsPerInch) {
   if (slot < 0 || slot >= kFontSlots) return false;
   FontSetting& f = db.header.fonts[slot];
@@ -54,7 +74,7 @@ bool storeChosenFont(Database& db, int slot, const ChosenFont& chosen, int scree
   if (slot == kPrintFont || slot == kPrintTitleFont) {
     f.size = sizeField(chosen.pointSize);
   } else {
-    f.size = sizeField(std::int64_t{72} * chosen.height / ppi);
+    f.size = sizeField(roundedQuotient(std::int64_t{72} * chosen.height, ppi));
   }
   db.headerChanged = true;
   return true;

@@ -22,6 +22,12 @@ bool fontCommandMayRun(Host& host, WindowHandle owner, int command,
 
 // What the font-choice dialog (screen fonts) shows at first for `slot`.
 FontDescription fontDialogStart(const Database& db, int slot, int screenPixelsPerInch);
+// The size in points the dialog opens at: the stored size, whichever its
+// sign (a negative size is that many points of cell height, a positive one
+// of character height); 10 for an empty slot.
+int fontDialogPoints(const Database& db, int slot);
+// The dialog's caption: the font it sets ("Chart font").
+std::string fontDialogCaption(int slot);
 
 // What the user confirmed in the font-choice dialog.
 struct ChosenFont {
@@ -34,7 +40,8 @@ struct ChosenFont {
 
 // Stores the choice in `slot` and marks the header changed: the print and
 // print title fonts keep the point size, the others 72 × height ÷ pixels
-// per inch. A face too long for the slot's 31 bytes is not taken: false,
+// per inch, rounded to the nearest whole size so that the size the dialog
+// opened at comes back unchanged. A face too long for the slot's 31 bytes is not taken: false,
 // and nothing changes.
 bool storeChosenFont(Database& db, int slot, const ChosenFont& chosen, int screenPixelsPerInch);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QTimer>
 
@@ -76,6 +77,39 @@ TEST_F(CommonDialogs, SaveDialogAddsTheDefaultExtensionAndCancelGivesNothing) {
   EXPECT_EQ(saveFileDialog(0, request), ui.tempPath("family.KVB"));
   whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
   EXPECT_FALSE(saveFileDialog(0, request));
+}
+
+TEST_F(CommonDialogs, FontDialogOpensOnTheStyleOfTheWeightAndSlantGiven) {
+  struct Case {
+    const char* face;
+    int weight;
+    bool italic;
+    const char* style;  // as the face names it
+  } cases[] = {
+      {"DejaVu Sans", 400, false, "Book"},       {"DejaVu Sans", 700, false, "Bold"},
+      {"DejaVu Sans", 400, true, "Oblique"},     {"DejaVu Sans", 700, true, "Bold Oblique"},
+      {"DejaVu Serif", 400, false, "Book"},      {"DejaVu Serif", 400, true, "Italic"},
+      {"DejaVu Serif", 700, true, "Bold Italic"}};
+  for (const Case& c : cases) {
+    QString style, caption;
+    whenShown<QFontDialog>([&](QFontDialog* d) {
+      style = QFontDatabase::styleString(d->currentFont());
+      caption = d->windowTitle();
+      static_cast<QDialog*>(d)->accept();
+    });
+    const auto chosen = fontDialog(0, {.title = "Chart font",
+                                       .face = c.face,
+                                       .pointSize = 13,
+                                       .weight = c.weight,
+                                       .italic = c.italic});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(style.toStdString(), c.style) << c.face;
+    EXPECT_EQ(caption.toStdString(), "Chart font");
+    EXPECT_EQ(chosen->face, c.face);
+    EXPECT_EQ(chosen->pointSize, 13);
+    EXPECT_EQ(chosen->weight, c.weight) << c.style;
+    EXPECT_EQ(chosen->italic, c.italic) << c.style;
+  }
 }
 
 TEST_F(CommonDialogs, FontDialogGivesFaceSizeAndHeightAtTheScreensResolution) {

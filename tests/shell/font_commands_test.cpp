@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "store/person_text.h"
@@ -62,6 +64,25 @@ TEST(FontCommands, PrintFontsKeepPointsAndTheOthersPixelsPerInch) {
     EXPECT_STREQ(s.face, "DejaVu Sans");
     EXPECT_TRUE(f.db.headerChanged);
   }
+}
+
+TEST(FontCommands, TheSizeTheDialogOpensAtComesBackAtEveryResolution) {
+  Family f;
+  for (int ppi : {72, 96, 120, 144, 192}) {
+    for (int stored : {-6, -7, -9, -10, -11, -13, -15, -36, 8, 12}) {
+      for (int slot : {kScreenFont, kChartFont, kPrintChartFont, kPrintFooterFont}) {
+        f.db.header.fonts[slot].size = static_cast<std::int16_t>(stored);
+        const int points = fontDialogPoints(f.db, slot);
+        EXPECT_EQ(points, std::abs(stored));
+        // The dialog gives the character height of that many points in whole pixels.
+        const int pixels = (points * ppi + 36) / 72;
+        ASSERT_TRUE(storeChosenFont(f.db, slot, {"DejaVu Sans", -pixels, points, 400, false}, ppi));
+        EXPECT_EQ(f.db.header.fonts[slot].size, -std::abs(stored)) << ppi << " ppi, " << stored;
+      }
+    }
+  }
+  f.db.header.fonts[kChartFont].size = 0;
+  EXPECT_EQ(fontDialogPoints(f.db, kChartFont), 10);
 }
 
 TEST(FontCommands, AFaceTooLongForItsSlotIsNotTaken) {

@@ -1,10 +1,12 @@
 // The shell's dialogs as the user meets them: what they show, what they
 // refuse with which message, and what they store.
+#include <cstdlib>
 #include <cstring>
 
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "resources/version.h"
+#include "shell/font_commands.h"
 #include "shell/memory_settings.h"
 #include "shell/new_database.h"
 #include "ui/about_dialog.h"
@@ -15,6 +17,7 @@
 #include "shell/ui/older_format_dialog.h"
 #include "shell/ui/options_dialog.h"
 #include "shell_ui/shell_ui_fixture.h"
+#include "store/person_text.h"
 
 namespace tav::test {
 namespace {
@@ -209,6 +212,56 @@ TEST_F(FontCommandTest, TheScreenFontTakesTheChoiceAsACharacterHeight) {
   EXPECT_LT(slot.size, 0) << "a size chosen in points is stored negative";
   EXPECT_TRUE(slot.bold);
   EXPECT_TRUE(f.db.headerChanged);
+}
+
+TEST_F(FontCommandTest, OkWithoutAChangeKeepsEverySlotsFont) {
+  struct Case {
+    int size;  // as stored
+    bool bold, italic;
+  };
+  const Case cases[] = {{-10, false, false}, {-9, true, false},  {-12, false, true},
+                        {-15, true, true},   {-7, false, false}, {11, false, false},
+                        {-24, false, false}};
+  const int commands[] = {CMD_SCREEN_FONT,      CMD_PRINT_FONT, CMD_PRINT_CHART_FONT,
+                          CMD_PRINT_TITLE_FONT, CMD_CHART_FONT, CMD_PRINT_FOOTER_FONT};
+  for (int command : commands) {
+    const int slot = fontSlotForCommand(command);
+    const bool keepsPoints = slot == kPrintFont || slot == kPrintTitleFont;
+    for (const char* face : {"DejaVu Sans", "DejaVu Serif"}) {
+      for (const Case& c : cases) {
+        Family f;
+        FontSetting& font = f.db.header.fonts[slot];
+        setField(font.face, face);
+        font.size = static_cast<std::int16_t>(c.size);
+        font.bold = c.bold;
+        font.italic = c.italic;
+        ui.confirmFontDialogUnchanged();
+        ASSERT_TRUE(fontCommand(0, ui.host(), f.db, command, [] { return true; }));
+        const std::string where =
+            std::string(face) + " " + std::to_string(c.size) + " in slot " + std::to_string(slot);
+        EXPECT_STREQ(font.face, face) << where;
+        EXPECT_EQ(font.size, keepsPoints ? std::abs(c.size) : -std::abs(c.size)) << where;
+        EXPECT_EQ(font.bold != 0, c.bold) << where;
+        EXPECT_EQ(font.italic != 0, c.italic) << where;
+      }
+    }
+  }
+}
+
+TEST_F(FontCommandTest, TheDialogIsCaptionedWithTheFontItSets) {
+  const std::pair<int, const char*> captions[] = {{CMD_SCREEN_FONT, "Screen font"},
+                                                  {CMD_PRINT_FONT, "Print font"},
+                                                  {CMD_PRINT_CHART_FONT, "Print chart font"},
+                                                  {CMD_PRINT_TITLE_FONT, "Print title font"},
+                                                  {CMD_CHART_FONT, "Chart font"},
+                                                  {CMD_PRINT_FOOTER_FONT, "Print footer font"}};
+  for (const auto& [command, caption] : captions) {
+    Family f;
+    ui.cancelFontDialog();
+    fontCommand(0, ui.host(), f.db, command, [] { return true; });
+    ASSERT_FALSE(ui.fontDialogsShown().empty());
+    EXPECT_EQ(ui.fontDialogsShown().back().title, caption) << command;
+  }
 }
 
 TEST_F(FontCommandTest, PrintFontsNeedADefaultPrinter) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
@@ -97,9 +100,21 @@ UiSession::UiSession() : hooks_(std::make_unique<Hooks>()) {
       ADD_FAILURE() << "unexpected font dialog";
       return std::nullopt;
     }
-    auto answer = fontAnswers_.front();
+    const FontAnswer answer = fontAnswers_.front();
     fontAnswers_.pop_front();
-    return answer;
+    if (!answer.realDialog) return answer.choice;
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFontDialog*>(w); d != nullptr && d->isVisible())
+          return d->accept();
+      ADD_FAILURE() << "the font dialog did not show";
+    });
+    // Nothing of this closure is used once the desktop's dialog is let in.
+    qt::UiHooks& installed = *qt::uiHooks();
+    const auto hook = std::exchange(installed.fontDialog, nullptr);
+    std::optional<FontChoice> chosen = fontDialog(0, initial);
+    installed.fontDialog = hook;
+    return chosen;
   };
   h.windowDC = [this](WindowHandle window) -> std::unique_ptr<DC> {
     return std::make_unique<DirectDC>(direct_, clientSize(window));
@@ -131,8 +146,11 @@ void UiSession::answer(int button) { expectedMessages_.push_back({std::nullopt, 
 void UiSession::answerOpenDialog(std::string path) { fileAnswers_.push_back(std::move(path)); }
 void UiSession::answerSaveDialog(std::string path) { fileAnswers_.push_back(std::move(path)); }
 void UiSession::cancelFileDialog() { fileAnswers_.push_back(std::nullopt); }
-void UiSession::answerFontDialog(FontChoice font) { fontAnswers_.push_back(std::move(font)); }
-void UiSession::cancelFontDialog() { fontAnswers_.push_back(std::nullopt); }
+void UiSession::answerFontDialog(FontChoice font) { fontAnswers_.push_back({std::move(font)}); }
+void UiSession::cancelFontDialog() { fontAnswers_.push_back({}); }
+void UiSession::confirmFontDialogUnchanged() {
+  fontAnswers_.push_back({.choice = std::nullopt, .realDialog = true});
+}
 
 const MessageRequest& UiSession::lastMessage() const {
   static const MessageRequest none;

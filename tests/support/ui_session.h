@@ -51,6 +51,9 @@ class UiSession {
   void cancelFileDialog();
   void answerFontDialog(FontChoice font);
   void cancelFontDialog();
+  // The desktop's own font-choice dialog opens and O&K is pressed in it
+  // without a change.
+  void confirmFontDialogUnchanged();
   // The requests the open and save dialogs were shown with, in order.
   const std::vector<FileDialogRequest>& fileDialogsShown() const { return fileRequests_; }
   const std::vector<FontChoice>& fontDialogsShown() const { return fontRequests_; }
@@ -121,7 +124,11 @@ class UiSession {
   std::deque<Expected> dialogs_;
   std::deque<ExpectedMessage> expectedMessages_;
   std::deque<std::optional<std::string>> fileAnswers_;
-  std::deque<std::optional<FontChoice>> fontAnswers_;
+  struct FontAnswer {
+    std::optional<FontChoice> choice;
+    bool realDialog = false;
+  };
+  std::deque<FontAnswer> fontAnswers_;
   std::vector<FileDialogRequest> fileRequests_;
   std::vector<FontChoice> fontRequests_;
   std::vector<MessageRequest> messages_;

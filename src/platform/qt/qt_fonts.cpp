@@ -106,21 +106,49 @@ std::vector<FontFace> enumerateFonts() {
   return out;
 }
 
+namespace {
+
+// The face's own name for its style nearest to `weight` and `italic` (an
+// upright style of normal weight is "Book" in some faces, "Regular" or
+// "Roman" in others; a slanted one "Italic" or "Oblique"), so that the dialog
+// opens on it rather than on the first style of its list. Of styles equally
+// near, the one with the shortest name is the plain one ("Book" rather than
+// "Condensed"). Empty for a face the machine does not have.
+QString nearestStyle(const QString& family, int weight, bool italic) {
+  QString best;
+  int bestDistance = 0;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const QFont font = QFontDatabase::font(family, style, 12);
+    const bool slanted = font.style() != QFont::StyleNormal;
+    const int distance = std::abs(font.weight() - weight) + (slanted != italic ? 10000 : 0);
+    if (best.isEmpty() || distance < bestDistance ||
+        (distance == bestDistance && style.size() < best.size())) {
+      best = style;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 std::optional<FontChoice> fontDialog(WindowHandle owner, const FontChoice& initial) {
   if (qt::UiHooks* hooks = qt::uiHooks(); hooks != nullptr && hooks->fontDialog)
     return hooks->fontDialog(initial);
   qt::WindowRecord* r = qt::record(owner);
   QWidget* parent = r != nullptr ? r->widget : nullptr;
+  const QString title = qt::fromCp1252(initial.title.empty() ? "Font" : initial.title);
   QFont font(qt::fromCp1252(initial.face));
   font.setPointSize(std::max(initial.pointSize, 1));
   font.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 1, 1000)));
   font.setItalic(initial.italic);
+  font.setStyleName(nearestStyle(font.family(), initial.weight, initial.italic));
   for (;;) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QObject::tr("Font"));
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent, title);
     if (!ok) return std::nullopt;
     if (!qt::fitsCp1252(chosen.family()) || qt::toCp1252(chosen.family()).size() > 31) {
-      QMessageBox::warning(parent, QObject::tr("Font"),
+      QMessageBox::warning(parent, title,
                            QObject::tr("The name of this font is too long to be kept in the "
                                        "data file. Please choose another font."));
       font = chosen;
@@ -128,7 +156,8 @@ std::optional<FontChoice> fontDialog(WindowHandle owner, const FontChoice& initi
     }
     FontChoice out;
     out.face = qt::toCp1252(chosen.family());
-    out.pointSize = chosen.pointSize() > 0 ? chosen.pointSize() : initial.pointSize;
+    const int points = static_cast<int>(std::lround(chosen.pointSizeF()));
+    out.pointSize = points > 0 ? points : initial.pointSize;
     out.pixelHeight = (out.pointSize * qt::screenPixelsPerInch() + 36) / 72;
     out.weight = chosen.weight();
     out.italic = chosen.italic();

@@ -1,7 +1,5 @@
 #include "shell/ui/font_command.h"
 
-#include <cstdlib>
-
 #include "platform/common_dialogs.h"
 #include "resources/dialogue.h"
 #include "shell/font_commands.h"
@@ -20,14 +18,13 @@ bool fontCommand(WindowHandle owner, Host& host, Database& db, int command,
     return false;
   const int ppi = host.screenFontFacts().pixelsPerInch;
   const FontDescription start = fontDialogStart(db, slot, ppi);
-  // The dialog speaks in points and character heights; a stored cell height
-  // is near enough to a character height to start from.
-  const int pixels = std::abs(start.height);
-  FontChoice initial{.face = start.face,
-                     .pointSize = ppi > 0 && pixels > 0 ? (pixels * 72 + ppi / 2) / ppi : 10,
-                     .pixelHeight = pixels,
-                     .weight = start.weight,
-                     .italic = start.italic};
+  const int points = fontDialogPoints(db, slot);
+  const FontChoice initial{.title = fontDialogCaption(slot),
+                           .face = start.face,
+                           .pointSize = points,
+                           .pixelHeight = (points * ppi + 36) / 72,
+                           .weight = start.weight,
+                           .italic = start.italic};
   const std::optional<FontChoice> chosen = fontDialog(owner, initial);
   if (!chosen) return false;
   return storeChosenFont(db, slot,
