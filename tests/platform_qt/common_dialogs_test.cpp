@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QTimer>
@@ -41,14 +42,25 @@ class CommonDialogs : public PlatformTest {
 
 TEST_F(CommonDialogs, OpenDialogFiltersWithoutRegardToCaseAndGivesTheChosenPath) {
   const std::string path = ui.tempPath("SMITH.KVB");
-  QFile(QString::fromStdString(path)).open(QIODevice::WriteOnly);
-  QStringList filters;
+  for (const char* name : {"SMITH.KVB", "jones.kvb", "Brown.Kvb", "notes.txt"})
+    QFile(QString::fromStdString(ui.tempPath(name))).open(QIODevice::WriteOnly);
+  QStringList filters, listed;
   QString shownIn;
   whenShown<QFileDialog>([&](QFileDialog* d) {
     filters = d->nameFilters();
     shownIn = d->directory().absolutePath();
-    d->selectFile(QString::fromStdString(path));
-    static_cast<QDialog*>(d)->accept();
+    // The folder is read in the background: choose once it is listed.
+    auto* model = d->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, d, [&, d, model](const QString& folder) {
+      if (folder != shownIn) return;
+      const QModelIndex root = model->index(folder);
+      for (int row = 0; row < model->rowCount(root); ++row) listed << model->index(row, 0, root).data().toString();
+      listed.sort();
+      d->selectFile(QString::fromStdString(path));
+      static_cast<QDialog*>(d)->accept();
+    });
+    QTimer::singleShot(5000, d, [d] { d->reject(); });
   });
   const auto chosen = openFileDialog(0, {.title = "Open a Taviolin file",
                                          .filterName = "Taviolin data file",
@@ -57,7 +69,8 @@ TEST_F(CommonDialogs, OpenDialogFiltersWithoutRegardToCaseAndGivesTheChosenPath)
                                          .defaultExtension = "KVB",
                                          .mustExist = true});
   ASSERT_FALSE(filters.isEmpty());
-  EXPECT_EQ(filters.front(), "Taviolin data file (*.[kK][vV][bB])");
+  EXPECT_EQ(filters.front().toStdString(), "Taviolin data file (*.kvb)");
+  EXPECT_EQ(listed.join(u' ').toStdString(), "Brown.Kvb SMITH.KVB jones.kvb");
   EXPECT_EQ(shownIn.toStdString() + "/", ui.tempPath("")) << "it starts in the folder given";
   EXPECT_EQ(chosen, path);
 }

@@ -9,18 +9,6 @@
 namespace tav {
 namespace {
 
-// "*.kvb" becomes "*.[kK][vV][bB]", so that the filter matches any case.
-QString anyCase(const std::string& pattern) {
-  QString out;
-  for (QChar c : QString::fromStdString(pattern)) {
-    if (c.isLetter() && c.toLower() != c.toUpper())
-      out += QStringLiteral("[%1%2]").arg(c.toLower()).arg(c.toUpper());
-    else
-      out += c;
-  }
-  return out;
-}
-
 std::optional<std::string> run(WindowHandle owner, const FileDialogRequest& request, bool save) {
   if (qt::UiHooks* hooks = qt::uiHooks(); hooks != nullptr && hooks->fileDialog)
     return hooks->fileDialog(request, save);
@@ -34,9 +22,11 @@ std::optional<std::string> run(WindowHandle owner, const FileDialogRequest& requ
   QStringList filters;
   if (!request.pattern.empty())
     filters << QStringLiteral("%1 (%2)").arg(qt::fromCp1252(request.filterName),
-                                             anyCase(request.pattern));
+                                             QString::fromStdString(request.pattern));
   filters << QObject::tr("All files (*)");
   dialog.setNameFilters(filters);
+  // "*.kvb" also lists FAMILY.KVB: the filter is matched without regard to case.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   dialog.setDirectory(request.initialDirectory.empty()
                           ? QDir::currentPath()
                           : QFile::decodeName(request.initialDirectory.c_str()));
