@@ -59,6 +59,20 @@ TEST_F(Controls, ModifiedFlagFollowsTheUserNotTheProgram) {
   });
 }
 
+TEST_F(Controls, AReadOnlyEditLooksReadOnlyAndTabPassesIt) {
+  inDialog(ui, "NameDlgBox", [](DialogDriver& d) {
+    QWidget* edit = qt::control(d.handle(), kNameEdit)->widget;
+    const QColor field = edit->palette().color(QPalette::Base);
+    for (bool readOnly : {true, false}) {
+      setEditReadOnly(d.handle(), kNameEdit, readOnly);
+      EXPECT_EQ(edit->palette().color(QPalette::Base) == edit->palette().color(QPalette::Window),
+                readOnly);
+      EXPECT_EQ((edit->focusPolicy() & Qt::TabFocus) != 0, !readOnly);
+    }
+    EXPECT_EQ(edit->palette().color(QPalette::Base), field) << "made editable again, it looks so";
+  });
+}
+
 TEST_F(Controls, EditTellsTheDialogOfChangesAndOfTheFocus) {
   inDialog(ui, "NameDlgBox", [](DialogDriver& d) {
     received().clear();

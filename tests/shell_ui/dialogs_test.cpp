@@ -37,6 +37,21 @@ TEST_F(NewDatabaseDialogTest, OpensWithThePathAndTheEstimateOfItsDefaults) {
   EXPECT_TRUE(ui.messages().empty());
 }
 
+TEST_F(NewDatabaseDialogTest, TheFocusStartsInTheTitleAndTabPassesTheValuesShown) {
+  Database db(ui.host());
+  ui.expectDialog("FileNewDlgBox", [&](DialogDriver& d) {
+    std::vector<int> visited{d.focusedControl()};
+    for (int i = 0; i < 5; ++i) {
+      d.key(kKeyTab);
+      visited.push_back(d.focusedControl());
+    }
+    EXPECT_EQ(visited, (std::vector<int>{NEWDB_TITLE, NEWDB_EVENTS, NEWDB_PEOPLE, NEWDB_OK,
+                                         NEWDB_CANCEL, NEWDB_TITLE}));
+    d.press(NEWDB_CANCEL);
+  });
+  EXPECT_FALSE(newDatabaseDialog(0, ui.host(), db, "/home/ann/DATA.KVB"));
+}
+
 TEST_F(NewDatabaseDialogTest, TooManyPeopleIsReplacedAndTooFewIsRefusedOnOk) {
   Database db(ui.host());
   ui.expectDialog("FileNewDlgBox", [&](DialogDriver& d) {

@@ -1,6 +1,7 @@
 // The controls of dialogs: built from the template's control list, and the
 // calls that read and change them.
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -110,6 +111,18 @@ class NotesEdit : public QPlainTextEdit {
 // the edit too: it could not show it otherwise.
 QString notesText(std::string_view text) { return fromCp1252(newlineBreaks(text)); }
 
+// A read-only edit shows a value: on the dialog's face rather than the
+// white of a field to type in, and out of the Tab order (a click still
+// selects its text for copying).
+void setLineEditReadOnly(QLineEdit* e, bool readOnly) {
+  e->setReadOnly(readOnly);
+  e->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+  QPalette palette = e->palette();
+  palette.setColor(QPalette::Base,
+                   QApplication::palette(e).color(readOnly ? QPalette::Window : QPalette::Base));
+  e->setPalette(palette);
+}
+
 void notify(WindowHandle dialog, int id, int code) {
   if (record(dialog) != nullptr) dispatch(dialog, Message::command(id, code));
 }
@@ -194,7 +207,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
       auto* e = new QLineEdit(text, parent);
       e->setValidator(new Cp1252Validator(e));
       e->setMaxLength(c.limit > 0 ? c.limit : kNoLimit);
-      e->setReadOnly((c.style & kReadOnly) != 0);
+      setLineEditReadOnly(e, (c.style & kReadOnly) != 0);
       e->installEventFilter(dialog.widget);
       QObject::connect(e, &QLineEdit::textChanged, e, [d, id] { notify(d, id, kEditChange); });
       return e;
@@ -404,7 +417,7 @@ bool setEditLimit(WindowHandle dialog, int id, int limit) {
 
 bool setEditReadOnly(WindowHandle dialog, int id, bool readOnly) {
   if (auto* e = widgetOf<QLineEdit>(dialog, id)) {
-    e->setReadOnly(readOnly);
+    qt::setLineEditReadOnly(e, readOnly);
     return true;
   }
   if (auto* m = widgetOf<QPlainTextEdit>(dialog, id)) {

@@ -38,10 +38,11 @@ bool isPushButton(const WindowRecord* c) {
                           c->controlKind == ControlKind::kDefaultPushButton);
 }
 
-// A control that takes the focus after a mnemonic on a static text.
+// A control that takes the focus after a mnemonic on a static text, or
+// first when the dialog opens: one that Tab reaches (a read-only value is not).
 bool takesFocus(const WindowRecord* c) {
   return c != nullptr && c->widget->isEnabled() && c->widget->isVisible() &&
-         c->widget->focusPolicy() != Qt::NoFocus;
+         (c->widget->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 }  // namespace
