@@ -23,11 +23,12 @@ enum MessageResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
 struct MessageRequest {
   int id = 0;            // string-table number of the text, 0 for a composed text
-  std::string text;      // code page 1252
+  std::string text;      // code page 1252, or UTF-8 when hostText is set
   std::string caption;   // code page 1252
   MessageIcon icon = MessageIcon::kWarning;
   MessageButtons buttons = MessageButtons::kOk;
   int defaultButton = kIdOk;
+  bool hostText = false;  // the text holds a host path and is UTF-8 throughout
 };
 
 enum class CursorShape { kArrow, kWait, kClock };

@@ -279,6 +279,9 @@ bool isWindowVisible(WindowHandle window);
 void enableWindow(WindowHandle window, bool enable);
 bool isWindowEnabled(WindowHandle window);
 void setCaption(WindowHandle window, std::string_view text);
+// A caption that holds host text, such as a file's name: UTF-8, shown as
+// it is rather than as code page 1252.
+void setHostCaption(WindowHandle window, std::string_view utf8);
 std::string caption(WindowHandle window);
 // Moves and sizes a window, as createWindow's coordinates.
 void moveWindow(WindowHandle window, int x, int y, int cx, int cy);
@@ -359,6 +362,13 @@ bool changeMenuItem(WindowHandle window, int command, std::string_view text);
 // Appends an item or a separator to the `popup`-th menu of the bar (0 the first).
 bool appendMenuItem(WindowHandle window, int popup, std::string_view text, int command);
 bool appendMenuSeparator(WindowHandle window, int popup);
+// Items that show a host path: `text` is UTF-8 (a "&" of the path doubled)
+// and is shown as it is; when it would make the menu too wide, its middle
+// gives way to "...". The item's tooltip is the whole `path`.
+bool appendPathMenuItem(WindowHandle window, int popup, std::string_view text, int command,
+                        std::string_view path);
+bool changePathMenuItem(WindowHandle window, int command, std::string_view text,
+                        std::string_view path);
 // Shows the changes made to the bar (the desktop may already show them).
 void drawMenuBar(WindowHandle window);
 
@@ -414,6 +424,12 @@ bool setItemText(WindowHandle dialog, int id, std::string_view text);
 // The control's text; for a multi-line edit with soft breaks on, every
 // word-wrap point is marked with CR CR LF and every line end is CR LF.
 std::string itemText(WindowHandle dialog, int id);
+// A static text or edit that shows a host path (UTF-8, shown as it is, not
+// as code page 1252): where the control is too narrow for it, the middle of
+// the path gives way to "..." and the whole path is the tooltip.
+bool setItemPath(WindowHandle dialog, int id, std::string_view path);
+// The whole path set by setItemPath (UTF-8), however much of it is shown.
+std::string itemPath(WindowHandle dialog, int id);
 
 // Check boxes and radio buttons.
 bool checkButton(WindowHandle dialog, int id, bool checked);

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/cp1252.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
 
@@ -40,7 +41,9 @@ MessageId copyAll(Host& host, PositionedFile& from, PositionedFile& to) {
 void showBackedUp(Host& host, WindowHandle owner, const std::string& backup) {
   MessageRequest request;
   request.id = MSG_BACKED_UP;
-  request.text = formatText(std::string(res::stringText(MSG_BACKED_UP)).c_str(), backup.c_str());
+  // The path is the host's, UTF-8: so is the whole text.
+  request.text = formatText(cp1252ToUtf8(res::stringText(MSG_BACKED_UP)).c_str(), backup.c_str());
+  request.hostText = true;
   request.caption = programTitle();
   request.icon = MessageIcon::kInformation;
   host.messageBox(owner, request);

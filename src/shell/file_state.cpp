@@ -1,5 +1,6 @@
 #include "shell/file_state.h"
 
+#include "platform/cp1252.h"
 #include "platform/host.h"
 #include "resources/dialogue.h"
 
@@ -45,9 +46,10 @@ MenuEnabling menuWithoutFile(const std::array<bool, kRecentFileCount>& recentIte
 }
 
 std::string mainCaption(const std::string& path) {
+  const std::string title = cp1252ToUtf8(programTitle());
   const std::string name = nameOnly(path);
-  if (name.empty()) return programTitle();
-  return programTitle() + "  -  " + name;
+  if (name.empty()) return title;
+  return title + "  -  " + name;
 }
 
 std::string baseName(const std::string& path) {

@@ -23,7 +23,8 @@ MenuEnabling menuWithFileOpen(const std::array<bool, kRecentFileCount>& recentIt
 MenuEnabling menuWithoutFile(const std::array<bool, kRecentFileCount>& recentItemExists);
 
 // The main window's caption: the program title, and with a file open
-// "%s  -  %s" of the title and the file's name without its folder.
+// "%s  -  %s" of the title and the file's name without its folder. It is
+// UTF-8, as the host's file names are (setHostCaption shows it).
 std::string mainCaption(const std::string& path);
 
 // The file's name without folder, up to its first ".".

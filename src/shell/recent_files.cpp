@@ -61,6 +61,7 @@ std::vector<RecentMenuItem> RecentFiles::menuItems(
     RecentMenuItem item;
     item.command = CMD_RECENT_FILE1 + i;
     item.text = recentMenuText(i, entry(i));
+    item.path = entry(i);
     item.change = exists;
     item.separatorBefore = i == 0 && !exists;
     exists = true;

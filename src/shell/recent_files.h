@@ -16,7 +16,8 @@ inline constexpr int kRecentFileCount = 4;
 // One change the main window makes to its File menu.
 struct RecentMenuItem {
   int command = 0;           // 15 .. 18
-  std::string text;          // "1  /home/ann/FAMILY.KVB", an "&" of the path doubled
+  std::string text;          // "1  /home/ann/FAMILY.KVB", an "&" of the path doubled (UTF-8)
+  std::string path;          // the whole path, for the item's tooltip
   bool change = false;       // true: change the existing item; false: append it
   bool separatorBefore = false;  // append a separator first (before the first item only)
 };

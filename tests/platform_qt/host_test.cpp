@@ -49,6 +49,14 @@ TEST_F(Host, MessageBoxCarriesCaptionTextIconButtonsAndDefault) {
   }
 }
 
+TEST_F(Host, AMessageHoldingAHostPathIsShownAsUtf8) {
+  MessageRequest request{.text = "File backed up to /home/ann/G\u00E9n\u00E9alogie.BAK",
+                         .caption = "Taviolin 2.2"};
+  request.hostText = true;
+  EXPECT_EQ(qt::buildMessageBox(nullptr, request)->text(),
+            QString::fromUtf8("File backed up to /home/ann/G\u00E9n\u00E9alogie.BAK"));
+}
+
 TEST_F(Host, ButtonsPressedBecomeOurResultsAndAClosedBoxMeansNo) {
   EXPECT_EQ(qt::resultOf(QMessageBox::Yes, MessageButtons::kYesNo), kIdYes);
   EXPECT_EQ(qt::resultOf(QMessageBox::Cancel, MessageButtons::kOkCancel), kIdCancel);

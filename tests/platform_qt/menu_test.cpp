@@ -51,6 +51,33 @@ TEST_F(Menus, ItemsChangeAndChoosingOneSendsItsCommand) {
   EXPECT_EQ(received().back().message.id, 15);
 }
 
+TEST_F(Menus, APathItemShowsTheHostsTextWithItsMiddleElidedAndAllOfItAsTooltip) {
+  const WindowHandle w = makeRecorder();
+  const std::string shortPath = "/home/ann/Smith & Jones \u00E9.KVB";
+  const std::string longPath = "/home/ann/" + std::string(200, 'x') + "/Smith & Jones \u00E9.KVB";
+  ASSERT_TRUE(appendPathMenuItem(w, 0, "1  /home/ann/Smith && Jones \u00E9.KVB", 15, shortPath));
+  ASSERT_TRUE(appendPathMenuItem(w, 0, "2  " + longPath, 16, longPath));
+  EXPECT_FALSE(appendPathMenuItem(w, 7, "nowhere", 17, "/nowhere"));
+  QAction* whole = qt::record(w)->menu.commands[15];
+  EXPECT_EQ(whole->text(), QString::fromUtf8("1  /home/ann/Smith && Jones \u00E9.KVB"));
+  EXPECT_EQ(whole->toolTip(), QString::fromStdString(shortPath));
+  EXPECT_EQ(menuItem(w, 15)->text, "1  /home/ann/Smith && Jones \u00E9.KVB");
+
+  QAction* cut = qt::record(w)->menu.commands[16];
+  const QString shown = cut->text();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("2  /home/ann/"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QString::fromUtf8("/Smith && Jones \u00E9.KVB")))
+      << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+  const QFontMetrics metrics(qobject_cast<QMenu*>(cut->parent())->font());
+  EXPECT_LE(metrics.horizontalAdvance(shown), 60 * metrics.averageCharWidth())
+      << "not as wide as the screen";
+  EXPECT_EQ(cut->toolTip(), QString::fromStdString(longPath));
+  ASSERT_TRUE(changePathMenuItem(w, 16, "2  /b.kvb", "/b.kvb"));
+  EXPECT_EQ(cut->text(), QStringLiteral("2  /b.kvb"));
+  EXPECT_EQ(cut->toolTip(), QStringLiteral("/b.kvb"));
+}
+
 TEST_F(Menus, SetMenuReplacesTheBarAndRefusesUnknownMenus) {
   const WindowHandle w = makeRecorder();
   appendMenuItem(w, 0, "extra", 77);

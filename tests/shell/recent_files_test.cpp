@@ -97,6 +97,7 @@ TEST_F(RecentFilesTest, MenuItemsAreAppendedOnceThenChanged) {
   auto items = recent.menuItems(exists);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].text, "1  /home/ann/Smith && Jones.kvb");
+  EXPECT_EQ(items[0].path, "/home/ann/Smith & Jones.kvb") << "the tooltip shows the path itself";
   EXPECT_FALSE(items[0].change);
   EXPECT_TRUE(items[0].separatorBefore);
 

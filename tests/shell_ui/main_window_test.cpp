@@ -219,6 +219,47 @@ TEST_F(MainWindowTest, BackupCopiesTheOpenFileBesideIt) {
   EXPECT_EQ(fs::file_size(backup), fs::file_size(path));
 }
 
+// A path as the host gives it, UTF-8, with letters outside ASCII and long
+// enough that the dialogs and the menu show only its ends.
+TEST_F(MainWindowTest, HostPathsAreShownAsTheyAreAndElidedWhereTheyDoNotFit) {
+  const fs::path folder = dir.path() / "Famille \u00E9 test" / std::string(60, 'x');
+  fs::create_directories(folder);
+  const std::string path = (folder / "G\u00E9n\u00E9alogie.KVB").string();
+  const std::string shownName =
+      "G\xE9n\xE9"
+      "alogie.KVB";  // as the dialogs give it back, code page 1252
+  const auto endsWith = [](const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+  };
+  // What a control shows: the ends of the path, its middle elided ("\x85" is the ellipsis).
+  const auto elided = [&](DialogDriver& d, int id) {
+    EXPECT_EQ(itemPath(d.handle(), id), path);
+    EXPECT_TRUE(endsWith(d.text(id), shownName)) << d.text(id);
+    EXPECT_NE(d.text(id).find('\x85'), std::string::npos) << d.text(id);
+  };
+  const WindowHandle main = start();
+  ui.answerSaveDialog(path);
+  ui.expectDialog("FileNewDlgBox", [&](DialogDriver& d) {
+    elided(d, NEWDB_PATH);
+    d.type(NEWDB_TITLE, "Famille");
+    d.press(NEWDB_OK);
+  });
+  ui.command(main, CMD_NEW);
+  EXPECT_EQ(caption(main), "Taviolin 2.2  -  " + shownName);
+  ui.expectDialog("DetailsDlgBox", [&](DialogDriver& d) {
+    elided(d, DETAILS_FILE);
+    d.press(DETAILS_OK);
+  });
+  ui.command(main, CMD_DETAILS);
+  ui.command(main, CMD_BACKUP);
+  EXPECT_EQ(ui.lastMessage().text,
+            "File backed up to " + (folder / "G\u00E9n\u00E9alogie.BAK").string());
+  EXPECT_TRUE(ui.lastMessage().hostText) << "the message holds a path: it is shown as UTF-8";
+  ui.command(main, CMD_CLOSE);
+  EXPECT_EQ(menuItem(main, CMD_RECENT_FILE1)->text, "1  " + path);
+}
+
 TEST_F(MainWindowTest, TheDialogCommandsRunTheirDialogs) {
   Family f;
   const WindowHandle main = start(closedFile(f));

@@ -11,9 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QScopedValueRollback>
 #include <QValidator>
 
 #include "platform/qt/qt_dialogs.h"
@@ -363,6 +364,37 @@ bool setItemText(WindowHandle dialog, int id, std::string_view text) {
     w->setWindowTitle(qt::fromCp1252(text));
   }
   return true;
+}
+
+bool setItemPath(WindowHandle dialog, int id, std::string_view path) {
+  qt::WindowRecord* c = qt::control(dialog, id);
+  if (c == nullptr) return false;
+  const QString whole = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+  QWidget* w = c->widget;
+  int room = w->contentsRect().width();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    // The frame and the edit's own margin of two pixels on either side.
+    const int frame = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+    room = e->width() - 2 * (frame + 2) - e->textMargins().left() - e->textMargins().right();
+  }
+  const QString shown = w->fontMetrics().elidedText(whole, Qt::ElideMiddle, std::max(room, 1));
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(shown);
+    e->setCursorPosition(0);
+    e->setModified(false);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(shown);
+  } else {
+    return false;
+  }
+  w->setToolTip(shown != whole ? whole : QString());
+  w->setProperty("tavPath", whole);
+  return true;
+}
+
+std::string itemPath(WindowHandle dialog, int id) {
+  qt::WindowRecord* c = qt::control(dialog, id);
+  return c != nullptr ? c->widget->property("tavPath").toString().toStdString() : std::string();
 }
 
 std::string itemText(WindowHandle dialog, int id) {

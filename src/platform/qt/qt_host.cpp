@@ -74,7 +74,7 @@ void overrideCursor(const QCursor& cursor) {
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const MessageRequest& request) {
   auto box = std::make_unique<QMessageBox>(parent);
   box->setWindowTitle(fromCp1252(request.caption));
-  box->setText(fromCp1252(request.text));
+  box->setText(request.hostText ? QString::fromStdString(request.text) : fromCp1252(request.text));
   box->setIcon(iconOf(request.icon));
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton escape = QMessageBox::Ok;

@@ -1,5 +1,7 @@
 // Menu bars built from menu resources, and the calls that change them.
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,22 @@ QString menuText(std::string_view text) {
 void setText(QAction* action, std::string_view text) {
   action->setText(menuText(text));
   action->setProperty("tavText", QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// A recent file's item is at most this many average characters wide.
+constexpr int kPathItemChars = 50;
+
+// An item that shows a path: UTF-8, its middle elided when it is too wide
+// for `menu`, the whole path its tooltip.
+void setPathText(QAction* action, QMenu* menu, std::string_view text, std::string_view path) {
+  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  const QFontMetrics metrics(menu != nullptr ? menu->font() : QApplication::font("QMenu"));
+  shown = metrics.elidedText(shown, Qt::ElideMiddle, metrics.averageCharWidth() * kPathItemChars);
+  action->setText(shown.replace(QStringLiteral("&"), QStringLiteral("&&")));
+  action->setToolTip(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+  action->setProperty("tavText", QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  if (menu != nullptr) menu->setToolTipsVisible(true);
 }
 
 QAction* addCommand(WindowRecord& r, QWidget* container, const MenuItem& item) {
@@ -121,6 +139,22 @@ bool appendMenuItem(WindowHandle window, int popup, std::string_view text, int c
   if (menu == nullptr) return false;
   qt::addCommand(*qt::record(window), menu, {.text = text, .command = command});
   return true;
+}
+
+bool appendPathMenuItem(WindowHandle window, int popup, std::string_view text, int command,
+                        std::string_view path) {
+  QMenu* menu = qt::popupOf(window, popup);
+  if (menu == nullptr) return false;
+  QAction* a = qt::addCommand(*qt::record(window), menu, {.text = "", .command = command});
+  qt::setPathText(a, menu, text, path);
+  return true;
+}
+
+bool changePathMenuItem(WindowHandle window, int command, std::string_view text,
+                        std::string_view path) {
+  QAction* a = qt::commandAction(window, command);
+  if (a != nullptr) qt::setPathText(a, qobject_cast<QMenu*>(a->parent()), text, path);
+  return a != nullptr;
 }
 
 bool appendMenuSeparator(WindowHandle window, int popup) {

@@ -505,6 +505,11 @@ void setCaption(WindowHandle window, std::string_view text) {
   r->widget->setWindowTitle(qt::fromCp1252(text));
 }
 
+void setHostCaption(WindowHandle window, std::string_view utf8) {
+  if (WindowRecord* r = record(window); r != nullptr && r->kind != qt::RecordKind::kControl)
+    r->widget->setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 std::string caption(WindowHandle window) {
   WindowRecord* r = record(window);
   if (r == nullptr) return {};

@@ -16,7 +16,7 @@ DetailsDialog& state(WindowHandle dialog) { return *dialogState<DetailsDialog>(d
 
 void fill(WindowHandle dialog) {
   const DetailsFields f = openDetails(state(dialog).db);
-  setItemText(dialog, DETAILS_FILE, f.file);
+  setItemPath(dialog, DETAILS_FILE, f.file);
   setItemText(dialog, DETAILS_TITLE, f.title);
   setItemText(dialog, DETAILS_CREATED, f.created);
   setItemText(dialog, DETAILS_CHANGED, f.lastChanged);

@@ -76,11 +76,11 @@ void applyEnabling(WindowHandle window, const MenuEnabling& change) {
 void showRecentFiles(MainWindow& shell, WindowHandle window) {
   for (const RecentMenuItem& item : shell.recent.menuItems(shell.recentItems)) {
     if (item.change) {
-      changeMenuItem(window, item.command, item.text);
+      changePathMenuItem(window, item.command, item.text, item.path);
       continue;
     }
     if (item.separatorBefore) appendMenuSeparator(window, kFilePopup);
-    appendMenuItem(window, kFilePopup, item.text, item.command);
+    appendPathMenuItem(window, kFilePopup, item.text, item.command, item.path);
   }
   drawMenuBar(window);
 }
@@ -107,7 +107,7 @@ FileDialogRequest fileDialogRequest(MainWindow& shell, MessageId titleId) {
 // person list.
 void fileOpened(MainWindow& shell, WindowHandle window) {
   applyEnabling(window, menuWithFileOpen(shell.recentItems));
-  setCaption(window, mainCaption(shell.db.path));
+  setHostCaption(window, mainCaption(shell.db.path));
   invalidate(window);
   shell.db.headerChanged = false;
   send(window, Message::command(CMD_PERSON_LIST));

@@ -19,7 +19,7 @@ NewDatabaseDialog& state(WindowHandle dialog) { return *dialogState<NewDatabaseD
 
 void fill(WindowHandle dialog) {
   NewDatabaseDialog& s = state(dialog);
-  setItemText(dialog, NEWDB_PATH, s.path);
+  setItemPath(dialog, NEWDB_PATH, s.path);
   setItemText(dialog, NEWDB_TITLE, s.fields.title);
   setItemText(dialog, NEWDB_EVENTS, s.fields.events);
   setItemText(dialog, NEWDB_PEOPLE, s.fields.people);
