@@ -1,15 +1,19 @@
 // One instance per user, the close request, and the help window.
-#include <QDir>
-#include <QFile>
-#include <QLocalServer>
-#include <QTextBrowser>
-#include <QtTest/QTest>
-#include <csignal>
+#include "platform/session.h"
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/session.h"
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QLocalServer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QtTest/QTest>
+#include <csignal>
+
 #include "platform_qt/test_resources.h"
 
 namespace tav::test {
@@ -86,10 +90,15 @@ class Help : public PlatformTest {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
   }
+  // The topic shown in the help window.
   static QTextBrowser* window() {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* b = qobject_cast<QTextBrowser*>(w); b != nullptr && b->isVisible()) return b;
+      if (auto* b = w->findChild<QTextBrowser*>(); b != nullptr && w->isVisible()) return b;
     return nullptr;
+  }
+  static QPushButton* button(const char* name) {
+    QTextBrowser* b = window();
+    return b != nullptr ? b->window()->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
   }
 };
 
@@ -104,6 +113,35 @@ TEST_F(Help, TopicsOpenByKeywordInOneWindow) {
   EXPECT_TRUE(window()->toPlainText().contains("Introduction"));
   closeHelp();
   EXPECT_EQ(helpTopicShown(), "");
+}
+
+TEST_F(Help, BackForwardAndContentsMoveThroughTheTopicsRead) {
+  write("index.txt",
+        "Using Taviolin\tusing.html\nIntroduction\tintro.html\nContents\tcontents.html\n");
+  write("contents.html", "<h1>All topics</h1>");
+  ASSERT_TRUE(openHelp(0, "Using Taviolin"));
+  QPushButton* back = button("back");
+  QPushButton* forward = button("forward");
+  QPushButton* contents = button("contents");
+  ASSERT_TRUE(back && forward && contents);
+  EXPECT_EQ(back->text(), "&Back");
+  EXPECT_EQ(forward->text(), "&Forward");
+  EXPECT_EQ(contents->text(), "&Contents");
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  ASSERT_TRUE(openHelp(0, "Introduction"));
+  EXPECT_TRUE(back->isEnabled());
+  back->click();
+  EXPECT_TRUE(window()->toPlainText().contains("Open a family file."));
+  EXPECT_TRUE(forward->isEnabled());
+  forward->click();
+  EXPECT_TRUE(window()->toPlainText().startsWith("Introduction"));
+  contents->click();
+  EXPECT_TRUE(window()->toPlainText().contains("All topics"));
+  EXPECT_EQ(helpTopicShown(), "Contents");
+  // The text keeps clear of the window's edges.
+  EXPECT_GE(window()->document()->documentMargin(), 8);
+  EXPECT_GT(window()->window()->layout()->contentsMargins().left(), 0);
 }
 
 TEST_F(Help, AMissingTopicShowsTheListOfTopics) {

@@ -96,6 +96,29 @@ TEST_F(InstalledHelp, EveryTopicIsReachableFromTheContentsAndNoLinkIsBroken) {
   EXPECT_EQ(reached, topics);
 }
 
+// Topics that once promised what the program does not do.
+TEST_F(InstalledHelp, TopicsSayWhatTheProgramDoes) {
+  struct Case {
+    std::string_view keyword;
+    const char* says;
+    const char* mustNotSay;
+  } cases[] = {
+      // No conversion program comes with this version.
+      {kHelpConverting, "reads only files of its own format", "conversion program"},
+      // Go to name searches from the search anchor, which is not always the selected person.
+      {"Go to name", "search anchor", "selected person onwards"},
+  };
+  for (const Case& c : cases) {
+    const auto file = helpTopicFile(index_, c.keyword);
+    ASSERT_TRUE(file.has_value()) << c.keyword;
+    std::string text = readFile(dir_ / *file);
+    text = std::regex_replace(text, std::regex(R"(<[^>]*>)"), "");
+    text = std::regex_replace(text, std::regex(R"(\s+)"), " ");
+    EXPECT_NE(text.find(c.says), std::string::npos) << c.keyword;
+    EXPECT_EQ(text.find(c.mustNotSay), std::string::npos) << c.keyword;
+  }
+}
+
 TEST_F(InstalledHelp, EveryTopicHasATitle) {
   for (const auto& entry : fs::directory_iterator(dir_)) {
     if (entry.path().extension() != ".html") continue;

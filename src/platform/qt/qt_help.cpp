@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -15,7 +16,8 @@ namespace {
 
 struct HelpState {
   std::string folder;
-  QPointer<QTextBrowser> window;
+  QPointer<QWidget> window;
+  QPointer<QTextBrowser> browser;
   std::string shown;
 };
 
@@ -56,20 +58,69 @@ QString contentsPage(const std::vector<Topic>& topics, const QString& folder) {
   return html + QStringLiteral("</ul>");
 }
 
+// Shows the topic of `keyword`, or the list of topics when there is none.
+bool showTopic(QTextBrowser* browser, std::string_view keyword) {
+  const QString folder = QString::fromStdString(helpFolder());
+  const std::vector<Topic> topics = readIndex(folder);
+  const QString wanted = qt::fromCp1252(keyword);
+  browser->setSearchPaths({folder});
+  for (const Topic& t : topics) {
+    const QString path = QDir(folder).filePath(t.file);
+    if (t.keyword.compare(wanted, Qt::CaseInsensitive) == 0 && QFile::exists(path)) {
+      browser->setSource(QUrl::fromLocalFile(path));
+      state().shown = std::string(keyword);
+      return true;
+    }
+  }
+  browser->setHtml(contentsPage(topics, folder));
+  state().shown.clear();
+  return false;
+}
+
+constexpr char kContents[] = "Contents";
+
+// The help window: Back, Forward and Contents above the topic, which has
+// margins of its own so that the text does not touch the frame.
 QTextBrowser* helpWindow(WindowHandle owner) {
   HelpState& s = state();
   if (s.window == nullptr) {
     qt::WindowRecord* r = qt::record(owner);
-    auto* browser = new QTextBrowser(r != nullptr ? r->widget->window() : nullptr);
-    browser->setWindowFlag(Qt::Window);
-    browser->setAttribute(Qt::WA_DeleteOnClose);
+    auto* window = new QWidget(r != nullptr ? r->widget->window() : nullptr, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Taviolin Help"));
+    window->resize(560, 480);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto* buttons = new QHBoxLayout;
+    auto* back = new QPushButton(QStringLiteral("&Back"), window);
+    auto* forward = new QPushButton(QStringLiteral("&Forward"), window);
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), window);
+    back->setObjectName(QStringLiteral("back"));
+    forward->setObjectName(QStringLiteral("forward"));
+    contents->setObjectName(QStringLiteral("contents"));
+    for (QPushButton* b : {back, forward, contents}) {
+      b->setAutoDefault(false);
+      buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    auto* browser = new QTextBrowser(window);
     browser->setOpenLinks(true);
-    browser->setWindowTitle(QStringLiteral("Taviolin Help"));
-    browser->resize(560, 480);
-    QObject::connect(browser, &QObject::destroyed, [] { state().shown.clear(); });
-    s.window = browser;
+    browser->document()->setDocumentMargin(12);
+    layout->addWidget(browser);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    QObject::connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    QObject::connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
+    QObject::connect(contents, &QPushButton::clicked, browser,
+                     [browser] { showTopic(browser, kContents); });
+    QObject::connect(window, &QObject::destroyed, [] { state().shown.clear(); });
+    s.window = window;
+    s.browser = browser;
   }
-  return s.window;
+  return s.browser;
 }
 
 }  // namespace
@@ -82,28 +133,12 @@ std::string helpFolder() {
 }
 
 bool openHelp(WindowHandle owner, std::string_view keyword) {
-  const QString folder = QString::fromStdString(helpFolder());
-  const std::vector<Topic> topics = readIndex(folder);
-  const QString wanted = qt::fromCp1252(keyword);
   QTextBrowser* browser = helpWindow(owner);
-  browser->setSearchPaths({folder});
-  bool found = false;
-  for (const Topic& t : topics) {
-    const QString path = QDir(folder).filePath(t.file);
-    if (t.keyword.compare(wanted, Qt::CaseInsensitive) == 0 && QFile::exists(path)) {
-      browser->setSource(QUrl::fromLocalFile(path));
-      state().shown = std::string(keyword);
-      found = true;
-      break;
-    }
-  }
-  if (!found) {
-    browser->setHtml(contentsPage(topics, folder));
-    state().shown.clear();
-  }
-  browser->show();
-  browser->raise();
-  browser->activateWindow();
+  const bool found = showTopic(browser, keyword);
+  QWidget* window = browser->window();
+  window->show();
+  window->raise();
+  window->activateWindow();
   return found;
 }
 
