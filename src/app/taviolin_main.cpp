@@ -11,11 +11,14 @@
 #include "platform/profile.h"
 #include "platform/session.h"
 #include "platform/window.h"
+#include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "resources/resource_set.h"
 #include "shell/command_line.h"
+#include "shell/memory_settings.h"
 #include "shell/profile_settings.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/new_database_dialog.h"
 #include "shell/ui/older_format_dialog.h"
 #include "store/database.h"
 #include "views/person_list_window.h"
@@ -43,8 +46,10 @@ void closeMainWindow() {
   std::_Exit(0);
 }
 
-// Pictures of every dialog template and window class. With a data file the
-// main window opens it, and the windows that show a file are pictured too.
+// Pictures of every dialog template and window class; then the dialogs
+// again as they are shown, run through their own procedures from the main
+// window. With a data file the main window opens it, and the dialogs and
+// windows that show a file are pictured on it.
 int renderGalleryInto(const std::string& dir, tav::MainWindowSetup& setup) {
   std::filesystem::create_directories(dir);
   std::vector<std::string> classes = tav::registeredClasses();
@@ -53,12 +58,28 @@ int renderGalleryInto(const std::string& dir, tav::MainWindowSetup& setup) {
   const std::vector<std::string> written =
       tav::renderGallery(dir, tav::res::allDialogs(), names);
   if (written.empty()) return 1;
-  if (setup.commandLineFile.empty()) return 0;
   const tav::WindowHandle window = tav::createMainWindow(setup);
-  const bool shown = window != 0 && tav::personListWindow() != 0 &&
-                     tav::renderWindow(dir, "Kovabin-open", window) &&
-                     tav::renderWindow(dir, "Personal", tav::personListWindow());
-  if (window != 0) tav::send(window, tav::Message::close());
+  if (window == 0) return 1;
+  const bool withFile = !setup.commandLineFile.empty();
+  bool shown = !withFile || tav::personListWindow() != 0;
+  {
+    tav::DialogPictures pictures(dir);
+    tav::Database scratch(*setup.host);
+    tav::newDatabaseDialog(window, *setup.host, scratch,
+                           (std::filesystem::path(dir) / "DATA.KVB").string());
+    tav::olderFormatDialog(window);
+    tav::send(window, tav::Message::command(tav::CMD_ABOUT));
+    if (withFile && shown) {
+      for (int command : {tav::CMD_DETAILS, tav::CMD_PREFERENCES, tav::CMD_LINE_WIDTH})
+        tav::send(window, tav::Message::command(command));
+      for (int command : {tav::CMD_GOTO_REFNO, tav::CMD_GOTO_NAME})
+        tav::send(tav::personListWindow(), tav::Message::command(command));
+    }
+  }
+  if (withFile && shown)
+    shown = tav::renderWindow(dir, "Kovabin-open", window) &&
+            tav::renderWindow(dir, "Personal", tav::personListWindow());
+  tav::send(window, tav::Message::close());
   return shown ? 0 : 1;
 }
 
@@ -85,7 +106,11 @@ int main(int argc, char** argv) {
                              .startDirectory = startDirectory,
                              .commandLineFile = {}};
   tav::registerWindowClasses();
+  // The gallery leaves the user's settings alone: its sample file is no
+  // recent file of theirs.
+  tav::MemorySettings gallerySettings;
   if (gallery) {
+    setup.settings = &gallerySettings;
     if (args.size() == 3) {
       tav::Database probe(host);
       setup.commandLineFile = tav::commandLineDataFile({args[2]}, startDirectory, probe);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/family.h"
 #include "support/run_program.h"
@@ -24,10 +25,17 @@ TEST(GalleryCommand, PicturesEveryDialogAndWithAFileTheWindowsThatShowIt) {
   f.person("Smith", "Ann", 'F').born(1900);
   f.db.closeDatabase();
   TempDir dir;
+  // The user's own settings, which the gallery must leave as they are.
+  std::filesystem::create_directories(dir.file("config"));
+  const std::string settings = dir.file("config/Kovabin.ini");
+  const std::string before = "[Recently Used Files]\nFile1=/home/ann/OURS.KVB\n";
+  std::ofstream(settings) << before;
   const ProgramRun run = gallery(dir, {dir.file("pictures"), f.path()});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* name :
-       {"FileNewDlgBox", "OptionsDlgBox", "GoNameDlgBox", "Kovabin", "Kovabin-open", "Personal"}) {
+  EXPECT_EQ(fileBytes(settings), before) << "the sample file is no recent file of the user's";
+  for (const char* name : {"FileNewDlgBox", "OptionsDlgBox", "GoNameDlgBox", "AboutDlgBox",
+                           "LineWidthDlgBox", "DetailsDlgBox", "GoRefnoDlgBox", "OldVersionDlgBox",
+                           "Kovabin", "Kovabin-open", "Personal"}) {
     const auto png = dir.file("pictures/") + name + ".png";
     EXPECT_TRUE(std::filesystem::exists(png)) << name;
     EXPECT_EQ(fileBytes(png).substr(1, 3), "PNG") << name;

@@ -1,8 +1,11 @@
 // Pictures of dialogs and windows, and the tidiness check of templates.
+#include "platform/gallery.h"
+
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <algorithm>
 
-#include "platform/gallery.h"
 #include "platform/qt/qt_windows.h"
 #include "platform_qt/test_resources.h"
 
@@ -25,12 +28,42 @@ TEST_F(Gallery, RendersEveryDialogAndWindowToAPicture) {
   ASSERT_EQ(written.size(), 3u);
   const QImage picture(QString::fromStdString(ui.tempPath("gallery/NameDlgBox.png")));
   const qt::DialogUnits units = qt::dialogUnits(*name);
-  EXPECT_EQ(picture.size(), QSize(210 * units.x / 4, 108 * units.y / 8));
-  EXPECT_EQ(QImage(QString::fromStdString(ui.tempPath("gallery/Recorder.png"))).size(), QSize(320, 200));
+  EXPECT_EQ(picture.size(), QSize(210 * units.x / 4, 108 * units.y / 8 + galleryTitleBarHeight()))
+      << "the dialog under its title bar";
+  EXPECT_EQ(picture.pixelColor(2, 2), QApplication::palette().color(QPalette::Highlight));
+  EXPECT_EQ(QImage(QString::fromStdString(ui.tempPath("gallery/Recorder.png"))).size(),
+            QSize(320, 200 + galleryTitleBarHeight()));
   EXPECT_TRUE(topLevelWindows().empty()) << "the gallery leaves no window behind";
   const std::vector<std::string> all = registeredClasses();
   EXPECT_NE(std::find(all.begin(), all.end(), "Recorder"), all.end());
   EXPECT_NE(std::find(all.begin(), all.end(), "Swatch"), all.end());
+}
+
+// A dialog whose procedure fills its edit, as dialogs fill theirs.
+std::intptr_t FILLINGDLGPROC(WindowHandle dialog, const Message& message) {
+  if (message.kind == MessageKind::kInitDialog) setItemText(dialog, kNameEdit, "Smith");
+  return message.kind == MessageKind::kInitDialog ? 1 : 0;
+}
+
+TEST_F(Gallery, DialogPicturesShowWhatTheProcedureFilledInAndEndTheDialog) {
+  const DialogTemplate* name = findDialog("NameDlgBox");
+  ASSERT_TRUE(name);
+  const DialogTemplate dialogs[] = {*name};
+  ASSERT_EQ(renderGallery(ui.tempPath("templates"), dialogs).size(), 1u);
+  std::vector<std::string> written;
+  {
+    DialogPictures pictures(ui.tempPath("shown"));
+    EXPECT_EQ(dialogBox(0, "NameDlgBox", FILLINGDLGPROC), 0) << "ended as Cancel would";
+    written = pictures.written();
+  }
+  ASSERT_EQ(written, std::vector<std::string>{ui.tempPath("shown/NameDlgBox.png")});
+  const QImage shown(QString::fromStdString(written[0]));
+  const QImage bare(QString::fromStdString(ui.tempPath("templates/NameDlgBox.png")));
+  ASSERT_EQ(shown.size(), bare.size());
+  EXPECT_NE(shown, bare) << "the text the procedure set is in the picture";
+  EXPECT_TRUE(topLevelWindows().empty());
+  ui.expectDialog("NameDlgBox", [](DialogDriver& d) { d.press(kCancel); });
+  dialogBox(0, "NameDlgBox", TESTDLGPROC);  // the session's own hooks are back
 }
 
 TEST_F(Gallery, TheTestTemplatesAreTidy) {

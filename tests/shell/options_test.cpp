@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "memory_settings.h"
 #include "resources/messages.h"
+#include "shell/memory_settings.h"
 #include "support/family.h"
 
 namespace tav::test {

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "memory_settings.h"
 #include "resources/dialogue.h"
+#include "shell/memory_settings.h"
 
 namespace tav::test {
 namespace {

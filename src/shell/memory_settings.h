@@ -1,11 +1,12 @@
 #pragma once
-// A settings file in memory, keyed as "section/key".
+// A settings file in memory, keyed as "section/key": for the tests, and for
+// runs that must leave the user's settings file alone (the gallery).
 #include <map>
 #include <string>
 
 #include "shell/settings_store.h"
 
-namespace tav::test {
+namespace tav {
 
 class MemorySettings : public SettingsStore {
  public:
@@ -19,4 +20,4 @@ class MemorySettings : public SettingsStore {
   std::map<std::string, std::string> values;
 };
 
-}  // namespace tav::test
+}  // namespace tav
