@@ -14,7 +14,7 @@ ProgramRun withoutDisplay(const std::vector<std::string>& args) {
   return runProgram("/usr/bin/env", all);
 }
 
-TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
+TEST(ProgramOptions, HelpAndVersionNeedNoDisplay) {
   const ProgramRun version = withoutDisplay({"--version"});
   EXPECT_EQ(version.status, 0) << version.err;
   EXPECT_EQ(version.out, "Taviolin 2.2\n");
