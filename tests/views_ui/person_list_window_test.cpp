@@ -259,6 +259,7 @@ TEST_F(PersonListWindowTest, ClickCountsFromTheTopShown) {
 
 TEST_F(PersonListWindowTest, DoubleClickOnAFreeSlotSelectsIt) {
   const WindowHandle w = open(10);
+  ui.expectDialog("PersonDlgBox", [](DialogDriver& d) { d.press(PERSON_OK); });
   ui.doubleClick(w, rowPoint(6));
   EXPECT_EQ(nav.CurrentPerson, 6);
   EXPECT_EQ(nav.searchAnchor, 6);

@@ -164,6 +164,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
                                ? static_cast<QAbstractButton*>(new QRadioButton(text, parent))
                                : new QCheckBox(text, parent);
       const bool automatic = (c.style & (kAutoRadio | kAutoCheck)) != 0;
+      if (c.style & kTextLeft) b->setLayoutDirection(Qt::RightToLeft);
       if (c.kind == ControlKind::kRadioButton) {
         b->setAutoExclusive(false);
         if (automatic) {
