@@ -6,17 +6,17 @@
 
 namespace tav {
 
-int newPersonSlot(Database& db, WindowHandle owner) {
+int newPersonSlot(Database& db, Host& host, WindowHandle owner) {
   int slot = -1;
   for (int refno = 1; refno <= db.maxPeople && slot < 0; ++refno)
     if (db.personFree(refno)) slot = refno;
   if (slot < 0) {
-    showMessage(db.host(), owner, MSG_PEOPLE_FULL);
+    showMessage(host, owner, MSG_PEOPLE_FULL);
     return -1;
   }
   if (db.readPerson(slot) == 0) return -2;
   if (db.PersonBuffer.surname[0] != 0) {
-    showMessage(db.host(), owner, MSG_INCONSISTENT);
+    showMessage(host, owner, MSG_INCONSISTENT);
     return -1;
   }
   return slot;
@@ -36,10 +36,11 @@ bool hasDate(const Date& d) {
 
 // A birth ('B') or death ('D') of `refno` on `date`, and the year in the
 // person's record. False after a failure (already shown).
-bool enterEvent(Database& db, WindowHandle owner, int refno, char type, const Date& date) {
+bool enterEvent(Database& db, Host& host, WindowHandle owner, int refno, char type,
+                const Date& date) {
   const int event = db.createEvent(type, refno);
   if (event < 0) {
-    showMessage(db.host(), owner, MSG_CREATE_EVENT_FAILED);
+    showMessage(host, owner, MSG_CREATE_EVENT_FAILED);
     return false;
   }
   db.EventBuffer.day = static_cast<std::int8_t>(date.day);
@@ -55,17 +56,17 @@ bool enterEvent(Database& db, WindowHandle owner, int refno, char type, const Da
 
 }  // namespace
 
-NewPersonOutcome enterNewPerson(Database& db, WindowHandle owner, int refno,
+NewPersonOutcome enterNewPerson(Database& db, Host& host, WindowHandle owner, int refno,
                                 const NewPersonInput& input) {
   Date born, died;
   if (!parseDate(db.dateStyle(), input.born, born) ||
       !parseDate(db.dateStyle(), input.died, died)) {
-    showMessage(db.host(), owner, MSG_BAD_DATE);
+    showMessage(host, owner, MSG_BAD_DATE);
     return {NewPersonOutcome::kBadDate};
   }
   const std::string surname = trimBlanks(input.surname);
   if (noSurname(surname)) {
-    showSurnameRequired(db.host(), owner);
+    showSurnameRequired(host, owner);
     return {NewPersonOutcome::kNoSurname};
   }
   if (db.readPerson(refno) == 0) return {NewPersonOutcome::kFailed};
@@ -75,9 +76,9 @@ NewPersonOutcome enterNewPerson(Database& db, WindowHandle owner, int refno,
   takeNames(p, surname, input.forenames);
   if (db.writePerson(refno, false) == 0) return {NewPersonOutcome::kFailed};
   db.adjustUsedPeople(1);
-  if (hasDate(born) && !enterEvent(db, owner, refno, 'B', born))
+  if (hasDate(born) && !enterEvent(db, host, owner, refno, 'B', born))
     return {NewPersonOutcome::kEntered, refno};
-  if (hasDate(died)) enterEvent(db, owner, refno, 'D', died);
+  if (hasDate(died)) enterEvent(db, host, owner, refno, 'D', died);
   return {NewPersonOutcome::kEntered, refno};
 }
 

@@ -11,7 +11,7 @@ namespace tav {
 // The free person slot with the lowest refno, read into PersonBuffer. -1
 // after message 111 (no free slot) or message 112 (the slot holds a
 // surname, so the free map is out of step); -2 when the read failed.
-int newPersonSlot(Database& db, WindowHandle owner);
+int newPersonSlot(Database& db, Host& host, WindowHandle owner);
 
 // The sex a new person starts with: the other one than the sex excluded.
 char startingSex(char excludedSex);
@@ -35,7 +35,7 @@ struct NewPersonOutcome {
 // the person, adds one to usedPeople, and makes the birth and death events
 // for dates with a day, month or year, keeping the years in step. At the
 // first failure the rest is not written.
-NewPersonOutcome enterNewPerson(Database& db, WindowHandle owner, int refno,
+NewPersonOutcome enterNewPerson(Database& db, Host& host, WindowHandle owner, int refno,
                                 const NewPersonInput& input);
 
 }  // namespace tav

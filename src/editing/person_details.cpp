@@ -37,7 +37,7 @@ void takeNames(PersonRecord& working, std::string_view surname, std::string_view
   setField(working.forenames, trimBlanks(forenames.substr(0, 63)));
 }
 
-bool takeNotesText(Database& db, WindowHandle owner, std::string_view text) {
+bool takeNotesText(Database& db, Host& host, WindowHandle owner, std::string_view text) {
   int lines = 1;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r') continue;
@@ -47,7 +47,7 @@ bool takeNotesText(Database& db, WindowHandle owner, std::string_view text) {
   }
   // A text that does not fit the buffer has more than 40 stored lines too.
   if (lines > kMaxNoteLines || text.size() >= db.NotesText.size()) {
-    showMessage(db.host(), owner, MSG_TOO_MANY_NOTE_LINES);
+    showMessage(host, owner, MSG_TOO_MANY_NOTE_LINES);
     return false;
   }
   std::memcpy(db.NotesText.data(), text.data(), text.size());
@@ -63,7 +63,7 @@ void showSurnameRequired(Host& host, WindowHandle owner) {
   host.messageBox(owner, r);
 }
 
-SaveOutcome savePerson(Database& db, WindowHandle owner, const PersonRecord& working,
+SaveOutcome savePerson(Database& db, Host& host, WindowHandle owner, const PersonRecord& working,
                        bool notesModified) {
   const int refno = working.refno;
   if (db.readPerson(refno) == 0) return SaveOutcome::kFailed;
@@ -71,7 +71,7 @@ SaveOutcome savePerson(Database& db, WindowHandle owner, const PersonRecord& wor
   if (!notesModified && std::memcmp(&stored, &working, sizeof stored) == 0)
     return SaveOutcome::kUnchanged;
   if (noSurname(fieldText(working.surname))) {
-    showSurnameRequired(db.host(), owner);
+    showSurnameRequired(host, owner);
     return SaveOutcome::kNoSurname;
   }
   db.PersonBuffer = working;

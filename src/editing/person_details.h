@@ -1,6 +1,7 @@
 #pragma once
 // The person dialog's rules, without its window: the four summary lines,
-// the save rule and the surname test.
+// the save rule and the surname test. Their messages go to the host given,
+// the dialog's; the store reports its own failures itself.
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,7 @@ void takeNames(PersonRecord& working, std::string_view surname, std::string_view
 // The notes edit's text (soft breaks marked) into NotesText. False, with
 // message 238 shown and NotesText left alone, when it has more than 40
 // lines, or too many characters to be stored.
-bool takeNotesText(Database& db, WindowHandle owner, std::string_view text);
+bool takeNotesText(Database& db, Host& host, WindowHandle owner, std::string_view text);
 
 enum class SaveOutcome {
   kUnchanged,  // record and notes as stored: nothing written
@@ -47,7 +48,7 @@ enum class SaveOutcome {
 // stored record in any byte or `notesModified`; the notes chain is then
 // rewritten from NotesText only when `notesModified`. A person entered in a
 // free slot adds one to usedPeople.
-SaveOutcome savePerson(Database& db, WindowHandle owner, const PersonRecord& working,
+SaveOutcome savePerson(Database& db, Host& host, WindowHandle owner, const PersonRecord& working,
                        bool notesModified);
 
 // Message 22 in its "ERROR" box.

@@ -25,7 +25,7 @@ void showSex(WindowHandle dialog, char sex) {
 
 void fill(NewPerson& s, WindowHandle dialog) {
   Database& db = s.session.db;
-  s.refno = newPersonSlot(db, dialog);
+  s.refno = newPersonSlot(db, s.session.host, dialog);
   if (s.refno < 1) {
     endDialog(dialog, 0);
     return;
@@ -45,7 +45,7 @@ void pressOk(NewPerson& s, WindowHandle dialog) {
   Database& db = s.session.db;
   const NewPersonInput input{itemText(dialog, NEWPERS_SURNAME), itemText(dialog, NEWPERS_FORENAMES),
                              itemText(dialog, NEWPERS_BORN), itemText(dialog, NEWPERS_DIED), s.sex};
-  const NewPersonOutcome outcome = enterNewPerson(db, dialog, s.refno, input);
+  const NewPersonOutcome outcome = enterNewPerson(db, s.session.host, dialog, s.refno, input);
   switch (outcome.kind) {
     case NewPersonOutcome::kBadDate:
     case NewPersonOutcome::kNoSurname:

@@ -96,14 +96,15 @@ bool takeEdits(PersonDialog& s, WindowHandle dialog) {
   takeNames(s.working, itemText(dialog, PERSON_SURNAME), itemText(dialog, PERSON_FORENAMES));
   if (editModified(dialog, PERSON_NOTES)) s.notesModified = true;
   // Read again at every save: the dialogs opened since may have used NotesText.
-  return !s.notesModified || takeNotesText(s.session.db, dialog, itemText(dialog, PERSON_NOTES));
+  return !s.notesModified ||
+         takeNotesText(s.session.db, s.session.host, dialog, itemText(dialog, PERSON_NOTES));
 }
 
 // Saves by the save rule; true when the dialog may go on (the person is
 // stored as shown). Whatever was written is on the disk before it returns.
 bool save(PersonDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
-  switch (savePerson(db, dialog, s.working, s.notesModified)) {
+  switch (savePerson(db, s.session.host, dialog, s.working, s.notesModified)) {
     case SaveOutcome::kUnchanged:
       return true;
     case SaveOutcome::kWritten:
@@ -118,7 +119,7 @@ bool save(PersonDialog& s, WindowHandle dialog) {
 void pressOk(PersonDialog& s, WindowHandle dialog) {
   if (!takeEdits(s, dialog)) return;
   Database& db = s.session.db;
-  const SaveOutcome outcome = savePerson(db, dialog, s.working, s.notesModified);
+  const SaveOutcome outcome = savePerson(db, s.session.host, dialog, s.working, s.notesModified);
   if (outcome == SaveOutcome::kNoSurname) return;
   if (outcome == SaveOutcome::kWritten) endCommand(db);
   // A store that failed has lost its file: staying could save nothing.
@@ -157,7 +158,8 @@ void pressDetails(PersonDialog& s, WindowHandle dialog, int id) {
 
 void copyNotes(PersonDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
-  if (takeNotesText(db, dialog, itemText(dialog, PERSON_NOTES))) db.copyNotesToClipboard(dialog);
+  if (takeNotesText(db, s.session.host, dialog, itemText(dialog, PERSON_NOTES)))
+    db.copyNotesToClipboard(dialog);
 }
 
 // The edit holds at most its 2400 characters of what the clipboard gave.
