@@ -150,6 +150,31 @@ TEST_F(PersonDialogTest, FortyLinesOfNotesAreStoredAndFortyOneRefused) {
   EXPECT_EQ(std::string(f.db.NotesText.data()), lines(40));
 }
 
+// A stored notes line holds 62 characters and the rest of a longer one is
+// lost, so the edit wraps by then and marks each wrap as a soft break.
+TEST_F(PersonDialogTest, NotesWrapWithinAStoredLineAndKeepEveryCharacter) {
+  const int ann = f.person("Hill", "Ann", 'F');
+  std::string typed;
+  for (int i = 0; i < 30; ++i) typed += "word" + std::to_string(i) + " ";
+  ui.expectDialog("PersonDlgBox", [&](DialogDriver& d) {
+    d.type(PERSON_NOTES, typed);
+    d.press(PERSON_OK);
+  });
+  openPerson(ann);
+  ASSERT_NE(f.db.readNotes(stored(ann).notes), 0);
+  const std::string notes = f.db.NotesText.data();
+  std::string joined;
+  std::size_t start = 0;
+  while (start < notes.size()) {
+    std::size_t end = std::min(notes.find('\r', start), notes.size());
+    EXPECT_LE(end - start, 62u) << notes;
+    joined += notes.substr(start, end - start);
+    while (end < notes.size() && (notes[end] == '\r' || notes[end] == '\n')) ++end;
+    start = end;
+  }
+  EXPECT_EQ(joined, typed);
+}
+
 // Paste takes no more than the edit holds, so NotesText is never overrun;
 // what does not fit in 40 lines is refused when it is to be stored.
 TEST_F(PersonDialogTest, CopyAndPasteNotesKeepToTheEditAndTheFortyLines) {
