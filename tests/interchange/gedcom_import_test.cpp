@@ -382,7 +382,8 @@ TEST(GedcomImport, TheHeaderDialogSeesTheHeaderAndMayCancel) {
 
 TEST(GedcomImport, AFailedWriteStopsTheImportAndSaysSo) {
   Family f;
-  f.files.failFrom(FaultyFileSystem::Op::kWrite, 12);
+  // The import's writes are gathered: the first reaches the file at its end.
+  f.files.failFrom(FaultyFileSystem::Op::kWrite, 1);
   const GedcomImportResult r = importText(f, smallFamily("\n"));
   EXPECT_FALSE(r.finished);
   ASSERT_FALSE(f.host.messages.empty());
