@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "resources/version.h"
@@ -133,25 +134,28 @@ bool Database::commitWrites() {
     gathered_.clear();
     return false;
   }
+  // Area by area, in the order that leaves a file the integrity check can
+  // mend when a kill stops the writes part-way: the note lines first (no
+  // one points to new ones yet), then the people, then the events that
+  // name them, and the header last, which until then describes the file as
+  // it was before the command.
   bool ok = true;
-  std::size_t headerBytes = 0;
-  for (auto it = gathered_.rbegin(); ok && it != gathered_.rend(); ++it) {
-    unsynced_ = true;
-    // The header goes last: until it is written, it describes the file as
-    // it was before the command.
-    const std::size_t skip =
-        it->first < kHeaderSize
-            ? std::min(it->second.size(), static_cast<std::size_t>(kHeaderSize - it->first))
-            : 0;
-    if (skip > 0) headerBytes = skip;
-    if (skip < it->second.size()) {
-      ok = writeRun(it->first + static_cast<std::int64_t>(skip), it->second.data() + skip,
-                    it->second.size() - skip);
+  const auto writeArea = [&](std::int64_t from, std::int64_t to) {
+    for (auto it = gathered_.begin(); ok && it != gathered_.end(); ++it) {
+      const std::int64_t start = std::max(from, it->first);
+      const std::int64_t end =
+          std::min(to, it->first + static_cast<std::int64_t>(it->second.size()));
+      if (start >= end) continue;
+      unsynced_ = true;
+      ok = writeRun(start, it->second.data() + (start - it->first),
+                    static_cast<std::size_t>(end - start));
     }
-  }
-  if (ok && headerBytes > 0) {
-    ok = writeRun(gathered_.begin()->first, gathered_.begin()->second.data(), headerBytes);
-  }
+  };
+  const std::int64_t events = eventOffset(maxPeople, 1);
+  writeArea(noteArea_, std::numeric_limits<std::int64_t>::max());
+  writeArea(kHeaderSize, events);
+  writeArea(events, noteArea_);
+  writeArea(0, kHeaderSize);
   gathered_.clear();
   if (ok && unsynced_) ok = file_->sync();
   unsynced_ = false;
