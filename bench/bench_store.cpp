@@ -82,7 +82,7 @@ void BM_SyncFullFile(benchmark::State& state) {
   }
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_SyncFullFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncFullFile)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_PersonDisplayStrings(benchmark::State& state) {
   OpenFull open;
