@@ -35,6 +35,9 @@ constexpr int kNotYetAvailable[] = {
 
 // The state of the person list, owned by its window.
 struct PersonListWindow {
+  // Spelled out: clang 14 lacks parenthesised aggregate initialisation,
+  // which make_unique would need.
+  explicit PersonListWindow(Session& s) : session(s) {}
   Session& session;
   FontDescription font;
   std::optional<PersonList> list;  // from kCreate on
