@@ -7,6 +7,7 @@
 #include "check/highest_refnos.h"
 #include "platform/clock_cursor.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 
 namespace tav {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "check/highest_refnos.h"
 #include "platform/clock_cursor.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 
 namespace tav {

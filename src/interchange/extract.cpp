@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "store/person_text.h"
 #include "store/relatives.h"

@@ -9,6 +9,7 @@
 
 #include "interchange/gedcom_common.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "resources/texts.h"
 #include "store/families.h"

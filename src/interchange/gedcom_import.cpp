@@ -12,6 +12,7 @@
 #include "interchange/gedcom_charset.h"
 #include "interchange/gedcom_common.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "resources/texts.h"
 #include "store/families.h"
@@ -223,13 +224,15 @@ int refnNumber(std::string_view value) {
 }
 
 // Keys of the identifier map: a cross-reference by its whole text, a record
-// without one by the number of its REFN line.
-std::string xrefKey(std::string_view text) {
-  return "@" + std::string(text);
+// without one by the number of its REFN line. Appended, not "@" + text:
+// GCC 12 at -O3 warns (wrongly) of overlapping copies inside the latter.
+std::string keyOf(char kind, std::string_view text) {
+  std::string key(1, kind);
+  key.append(text);
+  return key;
 }
-std::string refnKey(int number) {
-  return "#" + std::to_string(number);
-}
+std::string xrefKey(std::string_view text) { return keyOf('@', text); }
+std::string refnKey(int number) { return keyOf('#', std::to_string(number)); }
 
 // The number of the pointer forms the dialect writes ("@I12@", "@12@"), 0
 // for any other pointer.
@@ -333,7 +336,7 @@ void parseName(std::string_view v, Individual& p) {
   }
   p.surname = std::string(trimEnd(surname.substr(0, kSurnameChars)));
   p.forenames = std::string(trimEnd(forenames.substr(0, kForenameChars)));
-  if (p.surname.empty()) p.surname = "?";
+  if (p.surname.empty()) p.surname.push_back('?');
   p.named = true;
 }
 

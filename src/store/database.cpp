@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 
+#include "resources/show_message.h"
 #include "resources/version.h"
 #include "store/default_fonts.h"
 
@@ -196,6 +197,7 @@ void Database::adjustUsedPeople(int delta) {
 
 int Database::openDatabase(WindowHandle owner) {
   owner_ = owner;
+  olderFormat_ = false;
   file_ = files_.openExclusive(path);
   if (file_ == nullptr) {
     showMessage(host_, owner, MSG_CANNOT_OPEN);
@@ -217,7 +219,7 @@ int Database::openDatabase(WindowHandle owner) {
   std::memcpy(title, h.title, sizeof title);
   title[sizeof title - 1] = 0;
   if (h.formatVersion[0] < '2') {
-    host_.showOlderFormatDialog(owner);
+    olderFormat_ = true;
     return refuse(MSG_NONE);
   }
   if (h.formatVersion[0] > '2') return refuse(MSG_OTHER_VERSION);

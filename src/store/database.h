@@ -48,7 +48,9 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // --- Opening, creating, closing ---
-  // Opens `path`; 1 opened, 0 refused (message shown, nothing open).
+  // Opens `path`; 1 opened, 0 refused (message shown, nothing open). A file
+  // of an earlier format is refused without a message: olderFormat() tells
+  // the caller, whose own notice says what to do with it.
   int openDatabase(WindowHandle owner);
   // Allocates the tables of the open file; false (message 8) when memory runs out.
   bool allocateTables(WindowHandle owner);
@@ -130,6 +132,8 @@ class Database {
   void setHighestEvent(int value);
 
   bool isOpen() const { return open_; }
+  // True when the last open refused the file as one of an earlier format.
+  bool olderFormat() const { return olderFormat_; }
   // True while the file counts as open but its handle was closed by a failure.
   bool handleLost() const { return open_ && file_ == nullptr; }
   bool validPerson(int refno) const { return refno >= 1 && refno <= maxPeople; }
@@ -199,6 +203,7 @@ class Database {
   FileSystem& files_;
   std::unique_ptr<PositionedFile> file_;
   bool open_ = false;
+  bool olderFormat_ = false;
   WindowHandle owner_ = 0;
   std::int64_t fileSize_ = 0;
   FileHeader onDisk_{};  // the header as last read from or written to the file

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/database.h"
 #include "store/person_text.h"
 
