@@ -757,7 +757,7 @@ bool Importer::storeFamilies() {
       std::snprintf(db_.NotesText.data(), db_.NotesText.size(), "%s", notes.c_str());
       if (db_.writeEvent(r, true) == 0) return false;
       const EventRecord edited = db_.EventBuffer;
-      db_.relinkEvent(edited, old);
+      db_.relinkEvent(r, edited, old);
     }
     kept_.push_back({husband, wife, std::move(f.children)});
     ++result_.families;
@@ -784,7 +784,7 @@ bool Importer::linkChildren() {
       }
       if (db_.writeEvent(birth, false) == 0) return false;
       const EventRecord edited = db_.EventBuffer;
-      db_.relinkEvent(edited, old);
+      db_.relinkEvent(birth, edited, old);
     }
   }
   return true;

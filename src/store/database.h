@@ -84,9 +84,14 @@ class Database {
   int writeEvent(int refno, bool withNotes);
   int createEvent(char type, int principal);
   int eraseEvent(int refno);
-  void unlinkEvent();
+  // Takes event slot `refno` out of the rows of the people named in
+  // EventBuffer. The rows hold slot numbers, so the slot is given, not taken
+  // from the record's own refno field, which a damaged file may get wrong.
+  void unlinkEvent(int refno);
   int eventIsEmpty() const;
-  void relinkEvent(const EventRecord& event, const Refno (&oldPersons)[3]);
+  // Moves the links of event slot `refno` from the people it had
+  // (`oldPersons`) to those of `event`. An invalid slot links nothing.
+  void relinkEvent(int refno, const EventRecord& event, const Refno (&oldPersons)[3]);
   void erasePerson(int refno);
   void detachPersonFromEvents(int refno);
 

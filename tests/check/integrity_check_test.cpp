@@ -22,7 +22,7 @@ Lines check(Family& f, bool correcting) {
 
 // Offset of the k-th note line (from 0) of the family's file.
 std::int32_t lineAt(const Family& f, int k) {
-  return noteAreaStart(f.db.maxPeople, f.db.maxEvents) + k * kNoteLineSize;
+  return noteAreaStart(f.people(), f.events()) + k * kNoteLineSize;
 }
 
 // Three people, a marriage and a birth with years copied, notes on the

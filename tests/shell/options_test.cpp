@@ -15,9 +15,7 @@ namespace fs = std::filesystem;
 
 class OptionsTest : public ::testing::Test {
  protected:
-  OptionsTest() : fields(optionsFieldsFor(f.db, "")) {
-    fs::create_directory(start.path() / "sub");
-  }
+  OptionsTest() : fields(optionsFieldsFor(f.db, "")) { fs::create_directory(start.path() / "sub"); }
   OptionsOutcome pressOk() {
     f.host.clear();
     return pressOptionsOk(f.host, 0, f.db, fields, start.path(), settings);
@@ -72,13 +70,23 @@ TEST_F(OptionsTest, StoresEveryChoiceInTheHeaderAndTheDatabase) {
   EXPECT_EQ(optionsFieldsFor(f.db, "").descendantGenerations, ":");
 }
 
+TEST_F(OptionsTest, AnyNonZeroDateSettingOpensAsSet) {
+  f.db.numericDates = 2;
+  f.db.dayFirst = 2;
+  const OptionsFields opened = optionsFieldsFor(f.db, "");
+  EXPECT_TRUE(opened.numericDates);
+  EXPECT_TRUE(opened.dayFirst);
+  // and the dates are shown in that style too
+  EXPECT_EQ(formatDate(f.db.dateStyle(), 2, 3, 1900), "02/03/1900");
+}
+
 TEST_F(OptionsTest, CenturyIsReadAsDigitsWithZeroTakenAsOne) {
   struct Case {
     const char* typed;
     int century;
   };
-  for (const Case& c : {Case{"19", 1800}, Case{"0", 0}, Case{"", 0}, Case{" 7 ", 600},
-                        Case{"21", 2000}}) {
+  for (const Case& c :
+       {Case{"19", 1800}, Case{"0", 0}, Case{"", 0}, Case{" 7 ", 600}, Case{"21", 2000}}) {
     fields = optionsFieldsFor(f.db, "");
     fields.century = c.typed;
     ASSERT_TRUE(pressOk().stored) << c.typed;
@@ -102,6 +110,8 @@ TEST_F(OptionsTest, RefusalsShowTheirMessageAndResetOnlyTheirOwnField) {
       {&OptionsFields::separator, "", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
       {&OptionsFields::century, "1a", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
       {&OptionsFields::century, "-1", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
+      {&OptionsFields::century, "100", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
+      {&OptionsFields::century, "019", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
       {&OptionsFields::ancestorGenerations, "1", MSG_BAD_ANCESTOR_GENERATIONS,
        OptionsField::kAncestors, nullptr},
       {&OptionsFields::ancestorGenerations, "8", MSG_BAD_ANCESTOR_GENERATIONS,

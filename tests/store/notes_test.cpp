@@ -37,7 +37,7 @@ class Notes : public ::testing::Test {
     std::memcpy(&line, fileBytes(f.path()).data() + offset, sizeof line);
     return line;
   }
-  std::int32_t area() const { return noteAreaStart(f.db.maxPeople, f.db.maxEvents); }
+  std::int32_t area() const { return noteAreaStart(f.people(), f.events()); }
 
   Family f;
   int ann = 0, bob = 0;
