@@ -314,6 +314,8 @@ struct Family {
 };
 
 void parseName(std::string_view v, Individual& p) {
+  // The fields end at a NUL, so what follows one is not part of the name.
+  v = v.substr(0, v.find('\0'));
   const std::size_t slash = v.find('/');
   std::string_view surname, forenames;
   if (slash == std::string_view::npos) {

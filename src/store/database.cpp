@@ -685,6 +685,10 @@ void Database::relinkEvent(int slot, const EventRecord& event, const Refno (&old
   for (int k = 0; k < 3; ++k) {
     const Refno old = oldPersons[k];
     if (old == event.persons[k] || !validPerson(old)) continue;
+    // Someone who still has another place in the event keeps the link.
+    if (std::find(std::begin(event.persons), std::end(event.persons), old) !=
+        std::end(event.persons))
+      continue;
     auto& row = eventsOf(old);
     for (auto it = std::find(row.begin(), row.end(), refno); it != row.end();
          it = std::find(row.begin(), row.end(), refno)) {

@@ -199,6 +199,21 @@ TEST(RelinkEvent, LinksTheSlotWhateverTheRefnoFieldSays) {
   }
 }
 
+TEST(RelinkEvent, APersonLeavingOnePlaceKeepsTheLinkOfAnother) {
+  Family f;
+  const int x = f.person("X"), w = f.person("W"), h = f.person("H");
+  const int birth = f.event(kEventBirth, x, x, w);  // their own parent, as a bad import says
+  ASSERT_EQ(f.db.readEvent(birth), 1);
+  EventRecord e = f.db.EventBuffer;
+  const Refno old[3] = {e.persons[0], e.persons[1], e.persons[2]};
+  e.persons[1] = static_cast<Refno>(h);
+  f.db.relinkEvent(birth, e, old);
+  EXPECT_EQ(linksOf(f.db, x, birth), 1);
+  EXPECT_EQ(linksOf(f.db, h, birth), 1);
+  EXPECT_EQ(linksOf(f.db, w, birth), 1);
+  EXPECT_EQ(birthEventOf(f.db, x), birth);
+}
+
 TEST(RelinkEvent, SlotOutsideTheFileLinksNothing) {
   Family f;
   const int a = f.person("A"), b = f.person("B");
