@@ -198,7 +198,7 @@ int Database::openDatabase(WindowHandle owner) {
   owner_ = owner;
   file_ = files_.openExclusive(path);
   if (file_ == nullptr) {
-    showMessage(host_, owner, MSG_CANNOT_OPEN);
+    showMessage(host_, owner, cannotOpenMessage(files_, path));
     return 0;
   }
   const auto refuse = [&](MessageId message) {
@@ -767,6 +767,11 @@ int Database::pathUsable(const std::string& candidate) {
 
 int Database::fileAbsent(const std::string& candidate) {
   return files_.isLockedOrMissing(candidate) ? 1 : 0;
+}
+
+MessageId cannotOpenMessage(FileSystem& files, const std::string& path) {
+  const bool readable = files.openForReading(path) != nullptr;
+  return readable && files.isLockedOrMissing(path) ? MSG_FILE_IN_USE : MSG_CANNOT_OPEN;
 }
 
 void prepareNewHeader(Database& db, const std::string& title, int people, int events) {

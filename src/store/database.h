@@ -227,6 +227,10 @@ class Database {
 // following line starts.
 const char* takeNoteLine(const char* text, NoteLine& line);
 
+// Why `path` could not be opened for writing: 260 when it exists but another
+// program holds it, else 7.
+MessageId cannotOpenMessage(FileSystem& files, const std::string& path);
+
 // Fills the header copy with the values of a new file, ready for createDatabase.
 void prepareNewHeader(Database& db, const std::string& title, int people, int events);
 

@@ -80,7 +80,7 @@ TEST_F(OpenFile, FileHeldByAnotherInstanceCannotBeOpened) {
   Database other(otherHost);
   other.path = family.path();
   EXPECT_EQ(other.openFile(0), 0);
-  EXPECT_EQ(otherHost.messageIds(), std::vector<int>{MSG_CANNOT_OPEN});
+  EXPECT_EQ(otherHost.messageIds(), std::vector<int>{MSG_FILE_IN_USE});  // it says why
   family.db.closeDatabase();
   EXPECT_EQ(other.openFile(0), 1);  // free again once closed
   other.closeDatabase();
