@@ -18,7 +18,7 @@ namespace {
 
 // The report lines as the error window shows them, then its summary line.
 void printReports(const ErrorList& reports) {
-  for (int i = 0; i < reports.count(); ++i) std::cout << cp1252ToUtf8(reports.lineText(i)) << "\n";
+  for (int i = 0; i < reports.count(); ++i) std::cout << terminalText(reports.lineText(i)) << "\n";
   std::cout << reports.summaryText() << "\n";
 }
 
