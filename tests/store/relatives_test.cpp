@@ -131,6 +131,22 @@ TEST(RelativeSorts, ByAgeByNameByRefno) {
   EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// As a reader of a name list expects: accented letters with their base
+// letter, names of other characters after the letters, people without a
+// surname last of all.
+TEST(RelativeSorts, AccentedNamesSortWithTheirLettersAndTheUnnamedLast) {
+  const char* const order[] = {"Ebert",    "\xC9lan", "\xE9lise", "Eve",      "Olsen",
+                               "\xD8stby", "Oval",    "\x8Akoda", "Stra\xDF", "Szabo",
+                               "Zed",      "_Under",  "`Tick",    " "};
+  Family f;
+  std::vector<int> expected;
+  for (const char* surname : order) expected.push_back(f.person(surname, "Forename"));
+  std::vector<int> v = expected;
+  std::reverse(v.begin(), v.end());
+  sortByName(f.db, v);
+  EXPECT_EQ(v, expected);
+}
+
 TEST(RelativeSorts, NamesCompareUpperCaseAndEqualKeysKeepTheirOrder) {
   Family f;
   const int a1 = f.person("smith", "ann"), b = f.person("Jones", "Zed"),
