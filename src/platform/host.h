@@ -61,7 +61,8 @@ class Host {
   // Replaces the clipboard's contents with plain text (empty: just empties
   // it). False when the clipboard could not be had.
   virtual bool setClipboardText(std::string_view cp1252) = 0;
-  // The clipboard's plain text, if it holds any.
+  // The clipboard's plain text as UTF-8 (lines as the desktop ends them), if
+  // it holds any.
   virtual std::optional<std::string> clipboardText() = 0;
   // Tells the user that the file is of an older format and must first be
   // converted with the separate conversion program; returns when dismissed.

@@ -280,6 +280,7 @@ enum MessageId : int {
   MSG_HEADER_DOES_NOT_FIT = 250,
 
   MSG_FILE_IN_USE = 260,
+  MSG_CANNOT_PASTE_CHARACTER = 261,
 
   // Captions of the font-choice dialog, in the order of the font slots
   MSG_SCREEN_FONT_CAPTION = 270,

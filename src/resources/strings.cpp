@@ -283,6 +283,7 @@ constexpr Entry kStrings[] = {
     {250, "The slot counts in this file's header do not fit the file"},
 
     {260, "The specified file is in use by another program"},
+    {261, "Notes cannot hold the character U+%04X: nothing was pasted"},
 
     // Captions of the font-choice dialog, in the order of the font slots
     {270, "Screen font"},

@@ -279,5 +279,42 @@ TEST_F(Notes, Clipboard) {
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_NO_MEMORY});
 }
 
+// The clipboard holds UTF-8; what the code page lacks is never turned into
+// "?" without a word.
+TEST_F(Notes, PasteKeepsPlainLettersAndRefusesWhatTheCodePageCannotHold) {
+  struct Case {
+    const char* clipboard;
+    const char* notes;  // nullptr: refused, naming the character
+    const char* message;
+  } const cases[] = {
+      {"\u0141\u00F3d\u017A",
+       "L\xF3"
+       "dz",
+       nullptr},  // the page holds the o acute
+      {"Caf\u00E9 \u20AC5",
+       "Caf\xE9 \x80"
+       "5",
+       nullptr},
+      {"Bra\u0219ov, \u0130zmir, \u0132sselmeer", "Brasov, Izmir, IJsselmeer", nullptr},
+      {"\u03A9 ohm", nullptr, "Notes cannot hold the character U+03A9: nothing was pasted"},
+      {"a\U0001F600", nullptr, "Notes cannot hold the character U+1F600: nothing was pasted"},
+      {"bad \xFF byte", nullptr, "Notes cannot hold the character U+FFFD: nothing was pasted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    setText("kept");
+    f.host.clear();
+    f.host.clipboard = c.clipboard;
+    EXPECT_EQ(f.db.pasteNotesFromClipboard(0), c.notes ? 1 : 0);
+    EXPECT_EQ(text(), c.notes ? c.notes : "kept");
+    if (c.message) {
+      EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CANNOT_PASTE_CHARACTER});
+      EXPECT_EQ(f.host.lastMessage().request.text, c.message);
+    } else {
+      EXPECT_TRUE(f.host.messages.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tav::test

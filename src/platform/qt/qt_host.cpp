@@ -19,19 +19,27 @@ namespace {
 
 QMessageBox::StandardButton buttonOf(int result) {
   switch (result) {
-    case kIdCancel: return QMessageBox::Cancel;
-    case kIdYes: return QMessageBox::Yes;
-    case kIdNo: return QMessageBox::No;
-    default: return QMessageBox::Ok;
+    case kIdCancel:
+      return QMessageBox::Cancel;
+    case kIdYes:
+      return QMessageBox::Yes;
+    case kIdNo:
+      return QMessageBox::No;
+    default:
+      return QMessageBox::Ok;
   }
 }
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::kInformation: return QMessageBox::Information;
-    case MessageIcon::kQuestion: return QMessageBox::Question;
-    case MessageIcon::kStop: return QMessageBox::Critical;
-    case MessageIcon::kWarning: break;
+    case MessageIcon::kInformation:
+      return QMessageBox::Information;
+    case MessageIcon::kQuestion:
+      return QMessageBox::Question;
+    case MessageIcon::kStop:
+      return QMessageBox::Critical;
+    case MessageIcon::kWarning:
+      break;
   }
   return QMessageBox::Warning;
 }
@@ -79,7 +87,9 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const MessageReque
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton escape = QMessageBox::Ok;
   switch (request.buttons) {
-    case MessageButtons::kOk: buttons = QMessageBox::Ok; break;
+    case MessageButtons::kOk:
+      buttons = QMessageBox::Ok;
+      break;
     case MessageButtons::kOkCancel:
       buttons = QMessageBox::Ok | QMessageBox::Cancel;
       escape = QMessageBox::Cancel;
@@ -102,16 +112,24 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const MessageReque
 
 int resultOf(QMessageBox::StandardButton button, MessageButtons buttons) {
   switch (button) {
-    case QMessageBox::Ok: return kIdOk;
-    case QMessageBox::Cancel: return kIdCancel;
-    case QMessageBox::Yes: return kIdYes;
-    case QMessageBox::No: return kIdNo;
-    default: break;
+    case QMessageBox::Ok:
+      return kIdOk;
+    case QMessageBox::Cancel:
+      return kIdCancel;
+    case QMessageBox::Yes:
+      return kIdYes;
+    case QMessageBox::No:
+      return kIdNo;
+    default:
+      break;
   }
   switch (buttons) {
-    case MessageButtons::kOk: return kIdOk;
-    case MessageButtons::kYesNo: return kIdNo;
-    default: return kIdCancel;
+    case MessageButtons::kOk:
+      return kIdOk;
+    case MessageButtons::kYesNo:
+      return kIdNo;
+    default:
+      return kIdCancel;
   }
 }
 
@@ -133,14 +151,18 @@ void QtHost::setCursor(CursorShape shape, int frame) {
     case CursorShape::kArrow:
       while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
       break;
-    case CursorShape::kWait: qt::overrideCursor(QCursor(Qt::WaitCursor)); break;
-    case CursorShape::kClock: qt::overrideCursor(qt::clockCursor(frame)); break;
+    case CursorShape::kWait:
+      qt::overrideCursor(QCursor(Qt::WaitCursor));
+      break;
+    case CursorShape::kClock:
+      qt::overrideCursor(qt::clockCursor(frame));
+      break;
   }
 }
 
 LocalTime QtHost::now() {
   const QDateTime t = QDateTime::currentDateTime();
-  return {t.date().year(), t.date().month(), t.date().day(),
+  return {t.date().year(), t.date().month(),  t.date().day(),
           t.time().hour(), t.time().minute(), t.time().second()};
 }
 
@@ -160,13 +182,9 @@ std::optional<std::string> QtHost::clipboardText() {
   if (clipboard == nullptr) return std::nullopt;
   const QString text = clipboard->text();
   if (text.isEmpty()) return std::nullopt;
-  std::string out;
-  const std::string bytes = qt::toCp1252(text);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out.push_back('\r');
-    out.push_back(bytes[i]);
-  }
-  return out;
+  // What the code page cannot hold is for the caller to decide about.
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 void QtHost::showOlderFormatDialog(WindowHandle owner) {
