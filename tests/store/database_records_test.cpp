@@ -94,6 +94,19 @@ TEST(WritePerson, HighestIsTakenFromTheRefnoNotTheBuffer) {
   EXPECT_EQ(f.db.highestPerson, 7);
 }
 
+// A damaged slot whose text fields hold no NUL: each reads cut to its field.
+TEST(ReadPerson, TextFieldsEndInsideTheirFields) {
+  Family f;
+  const int ann = f.person("Smith", "Ann");
+  f.damage([&](const std::string& path) {
+    const std::string full(sizeof(PersonRecord::surname) + sizeof(PersonRecord::forenames), 'X');
+    pokeBytes(path, personOffset(ann) + offsetof(PersonRecord, surname), full.data(), full.size());
+  });
+  ASSERT_EQ(f.db.readPerson(ann), 1);
+  EXPECT_EQ(std::string(f.db.PersonBuffer.surname), std::string(31, 'X'));
+  EXPECT_EQ(std::string(f.db.PersonBuffer.forenames), std::string(63, 'X'));
+}
+
 TEST(WritePerson, RefnosOutsideTheFileAreRefused) {
   struct Case {
     const char* name;

@@ -247,6 +247,41 @@ TEST_F(Notes, OwnerGetsTheNewChainEvenWhenFreeingTheOldOneFailed) {
   EXPECT_NE(f.db.header.freeNoteFirst, f.db.PersonBuffer.notes);
 }
 
+TEST_F(Notes, EventGetsTheNewChainEvenWhenFreeingTheOldOneFailed) {
+  const int birth = f.event(kEventBirth, ann);
+  ASSERT_EQ(f.db.readEvent(birth), 1);
+  setText("old one\r\nold two");
+  ASSERT_EQ(f.db.writeEvent(birth, true), 1);
+  const std::int32_t old = f.db.EventBuffer.notes;
+  f.damage<std::int16_t>(lineAt(old).next, 99);  // second line damaged
+  f.host.clear();
+  ASSERT_EQ(f.db.readEvent(birth), 1);
+  setText("new");
+  ASSERT_EQ(f.db.writeEvent(birth, true), 1);
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{210});
+  ASSERT_EQ(f.db.readEvent(birth), 1);
+  EXPECT_EQ(readBack(f.db.EventBuffer.notes), "new");
+  EXPECT_EQ(lineAt(f.db.EventBuffer.notes).owner, birth);
+  EXPECT_EQ(lineAt(f.db.EventBuffer.notes).ownerKind, 'E');
+}
+
+// A write cut short leaves part of a line at the end of the file: new lines
+// still go on the line step, where the checks look for them.
+TEST_F(Notes, LinesAreAppendedOnTheLineStepAfterADamagedTail) {
+  const std::int32_t first = write("one");
+  const auto size = fileBytes(f.path()).size();
+  f.files.failOn(Op::kWrite);
+  write("cut short", 2);
+  ASSERT_EQ(fileBytes(f.path()).size(), size + 71);
+  f.files.heal();
+  const std::int32_t second = write("two\r\nthree", 2);
+  EXPECT_EQ(second, static_cast<std::int32_t>(size) + 72);
+  EXPECT_EQ((second - area()) % 72, 0);
+  EXPECT_EQ(readBack(first), "one");
+  EXPECT_EQ(readBack(second), "two\r\nthree");
+  EXPECT_EQ(lineAt(second).next, second + 72);
+}
+
 TEST_F(Notes, CountLines) {
   struct Case {
     std::string text;
