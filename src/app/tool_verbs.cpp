@@ -84,22 +84,16 @@ int runSlots(int argc, char** argv, bool people) {
   char line[kDisplayStringSize];
   for (int r = 1; r <= slots; ++r) {
     if (args->has("used") && (people ? db.personFree(r) : db.eventFree(r))) continue;
-    if (people)
-      db.personDisplayString(r, line);
-    else
-      db.eventDisplayString(r, line);
+    if (people) db.personDisplayString(r, line);
+    else db.eventDisplayString(r, line);
     std::printf("%04d    %s\n", r, utf8(line).c_str());
   }
   db.closeDatabase();
   return host.reportedFailure() ? kExitFailure : 0;
 }
 
-int runPeople(int argc, char** argv) {
-  return runSlots(argc, argv, true);
-}
-int runEvents(int argc, char** argv) {
-  return runSlots(argc, argv, false);
-}
+int runPeople(int argc, char** argv) { return runSlots(argc, argv, true); }
+int runEvents(int argc, char** argv) { return runSlots(argc, argv, false); }
 
 std::string personName(Database& db, int refno) {
   if (!db.validPerson(refno) || db.personFree(refno) || db.readPerson(refno) == 0) {
@@ -156,9 +150,7 @@ int runShow(int argc, char** argv) {
   std::cout << "Surname: " << utf8(fieldText(person.surname)) << "\n"
             << "Forenames: " << utf8(fieldText(person.forenames)) << "\n"
             << "Sex: "
-            << (person.sex == 'M'   ? "male"
-                : person.sex == 'F' ? "female"
-                                    : "not recorded")
+            << (person.sex == 'M' ? "male" : person.sex == 'F' ? "female" : "not recorded")
             << "\n";
   printEvent(db, "Born", birthEventOf(db, p));
   if (birthEventOf(db, p) > 0) {
@@ -175,8 +167,8 @@ int runShow(int argc, char** argv) {
   marriagesOf(db, p, marriages);
   for (int m : marriages) {
     if (m < 0 || db.readEvent(m) == 0) break;
-    const int spouse =
-        db.EventBuffer.persons[0] == p ? db.EventBuffer.persons[1] : db.EventBuffer.persons[0];
+    const int spouse = db.EventBuffer.persons[0] == p ? db.EventBuffer.persons[1]
+                                                      : db.EventBuffer.persons[0];
     printEvent(db, ("Married " + personName(db, spouse)).c_str(), m);
   }
   EventList children;
@@ -204,9 +196,9 @@ int runShow(int argc, char** argv) {
 }
 
 constexpr ToolVerb kVerbs[] = {
-    {"new", runNew},       {"info", runInfo},           {"people", runPeople},
-    {"events", runEvents}, {"show", runShow},           {"extract", runExtract},
-    {"check", runCheck},   {"integrity", runIntegrity}, {"import", runImport},
+    {"new", runNew},           {"info", runInfo},         {"people", runPeople},
+    {"events", runEvents},     {"show", runShow},         {"extract", runExtract},
+    {"check", runCheck},       {"integrity", runIntegrity}, {"import", runImport},
     {"export", runExport},
 };
 
@@ -217,8 +209,6 @@ bool openForTool(Database& db, const std::string& file) {
   return db.openFile(0) == 1;
 }
 
-std::span<const ToolVerb> toolVerbs() {
-  return kVerbs;
-}
+std::span<const ToolVerb> toolVerbs() { return kVerbs; }
 
 }  // namespace tav

@@ -41,9 +41,7 @@ struct Ymd {
   }
 };
 
-Ymd dateOf(const EventFacts& e) {
-  return {e.year, e.month, e.day};
-}
+Ymd dateOf(const EventFacts& e) { return {e.year, e.month, e.day}; }
 
 // A free slot as a new file or an erased event leaves it: erasing it again
 // would write the same bytes.
@@ -77,11 +75,9 @@ bool spansApart(const PersonFacts& a, const PersonFacts& b) {
 class DataCheck {
  public:
   DataCheck(Database& db, CheckLevel level, ErrorList& reports)
-      : db_(db),
-        level_(level),
-        reports_(reports),
-        clock_(db.host(),
-               level == CheckLevel::kFull ? db.maxPeople / 2 : (db.maxEvents + db.maxPeople) / 8) {}
+      : db_(db), level_(level), reports_(reports),
+        clock_(db.host(), level == CheckLevel::kFull ? db.maxPeople / 2
+                                                      : (db.maxEvents + db.maxPeople) / 8) {}
 
   int run() {
     try {
@@ -113,10 +109,8 @@ class DataCheck {
   // A report about a person of event `e`; about the event itself when the
   // event names nobody there.
   void reportPerson(int e, int refno, int message) {
-    if (db_.validPerson(refno))
-      report(refno, message, 'P');
-    else
-      report(e, message, 'E');
+    if (db_.validPerson(refno)) report(refno, message, 'P');
+    else report(e, message, 'E');
   }
 
   bool personPass() {
@@ -153,8 +147,8 @@ class DataCheck {
       }
       if (e.type == 0) continue;
       highest = r;
-      events_[static_cast<std::size_t>(r)] = {
-          e.type, e.day, e.month, e.year, {e.persons[0], e.persons[1], e.persons[2]}};
+      events_[static_cast<std::size_t>(r)] = {e.type, e.day, e.month, e.year,
+                                              {e.persons[0], e.persons[1], e.persons[2]}};
       if (e.type == kEventBirth && db_.validPerson(e.persons[0])) {
         noBirth_[static_cast<std::size_t>(e.persons[0])] = 0;
       }

@@ -26,8 +26,7 @@ TEST_F(Host, MessageBoxCarriesCaptionTextIconButtonsAndDefault) {
     B::StandardButton escape;
   } cases[] = {
       {MessageButtons::kOk, MessageIcon::kWarning, kIdOk, B::Ok, B::Warning, B::Ok, B::Ok},
-      {MessageButtons::kYesNo, MessageIcon::kQuestion, kIdNo, B::Yes | B::No, B::Question, B::No,
-       B::No},
+      {MessageButtons::kYesNo, MessageIcon::kQuestion, kIdNo, B::Yes | B::No, B::Question, B::No, B::No},
       {MessageButtons::kOkCancel, MessageIcon::kStop, kIdCancel, B::Ok | B::Cancel, B::Critical,
        B::Cancel, B::Cancel},
       {MessageButtons::kYesNoCancel, MessageIcon::kInformation, kIdYes, B::Yes | B::No | B::Cancel,
@@ -95,8 +94,7 @@ TEST_F(Host, ClockCursorShowsItsFrameAndTheArrowComesBack) {
   const ImageResource images[] = {{"Clock2", bytes}};
   installResources({{}, {}, images});
   host.setCursor(CursorShape::kClock, 9);
-  EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().toImage().pixelColor(8, 8),
-            QColor(Qt::green));
+  EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().toImage().pixelColor(8, 8), QColor(Qt::green));
   host.setCursor(CursorShape::kArrow);
 }
 

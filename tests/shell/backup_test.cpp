@@ -147,7 +147,7 @@ TEST_F(BackupTest, AFileWhoseHandleWasLostGivesTheLostHandleMessage) {
   ASSERT_TRUE(f.db.handleLost());
   f.host.clear();
   EXPECT_EQ(backup(), 0);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{18});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_SEEK_ERROR});
   EXPECT_FALSE(fs::exists(backupPath()));
 }
 

@@ -71,7 +71,7 @@ TEST(DetailsDialog, RetitleAfterTheHandleWasLostGivesTheLostHandleMessage) {
   ASSERT_TRUE(f.db.handleLost());
   f.host.clear();
   EXPECT_TRUE(pressDetailsOk(f.host, 0, f.db, "Jones"));
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{18});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_SEEK_ERROR});
   EXPECT_EQ(titleOnDisk(f.path()), "Smiths");
 }
 

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 class OptionsTest : public ::testing::Test {
  protected:
-  OptionsTest() : fields(optionsFieldsFor(f.db, "")) { fs::create_directory(start.path() / "sub"); }
+  OptionsTest() : fields(optionsFieldsFor(f.db, "")) {
+    fs::create_directory(start.path() / "sub");
+  }
   OptionsOutcome pressOk() {
     f.host.clear();
     return pressOptionsOk(f.host, 0, f.db, fields, start.path(), settings);
@@ -85,8 +87,8 @@ TEST_F(OptionsTest, CenturyIsReadAsDigitsWithZeroTakenAsOne) {
     const char* typed;
     int century;
   };
-  for (const Case& c :
-       {Case{"19", 1800}, Case{"0", 0}, Case{"", 0}, Case{" 7 ", 600}, Case{"21", 2000}}) {
+  for (const Case& c : {Case{"19", 1800}, Case{"0", 0}, Case{"", 0}, Case{" 7 ", 600},
+                        Case{"21", 2000}}) {
     fields = optionsFieldsFor(f.db, "");
     fields.century = c.typed;
     ASSERT_TRUE(pressOk().stored) << c.typed;
@@ -108,10 +110,10 @@ TEST_F(OptionsTest, RefusalsShowTheirMessageAndResetOnlyTheirOwnField) {
       {&OptionsFields::separator, "5", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
       {&OptionsFields::separator, " ", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
       {&OptionsFields::separator, "", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
-      {&OptionsFields::century, "1a", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
-      {&OptionsFields::century, "-1", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
       {&OptionsFields::century, "100", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
       {&OptionsFields::century, "019", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
+      {&OptionsFields::century, "1a", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
+      {&OptionsFields::century, "-1", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
       {&OptionsFields::ancestorGenerations, "1", MSG_BAD_ANCESTOR_GENERATIONS,
        OptionsField::kAncestors, nullptr},
       {&OptionsFields::ancestorGenerations, "8", MSG_BAD_ANCESTOR_GENERATIONS,

@@ -42,26 +42,23 @@ class MainWindowTest : public ShellUiTest {
                              .startDirectory = dir.path(),
                              .commandLineFile = commandLineFile});
   }
-  bool enabled(int command) {
-    return menuItem(ui.mainWindow(), command).value_or(MenuItemState{}).enabled;
-  }
+  bool enabled(int command) { return menuItem(ui.mainWindow(), command).value_or(MenuItemState{}).enabled; }
 
   TempDir dir;
   MemorySettings settings;
 };
 
-const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE,       CMD_BACKUP,      CMD_DETAILS,
-                                             CMD_PERSON_LIST, CMD_PREFERENCES, CMD_SCREEN_FONT,
-                                             CMD_RESET_FONTS, CMD_LINE_WIDTH};
+const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE, CMD_BACKUP, CMD_DETAILS, CMD_PERSON_LIST,
+                                             CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
+                                             CMD_LINE_WIDTH};
 const std::vector<int> kNotBuiltYet = {CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_INDEX,
-                                       CMD_CHECK_DATA, CMD_IMPORT_GEDCOM,  CMD_EXTRACT};
+                                       CMD_CHECK_DATA, CMD_IMPORT_GEDCOM, CMD_EXTRACT};
 
 TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
   const WindowHandle main = start();
   ASSERT_NE(main, 0u);
   EXPECT_EQ(caption(main), "Taviolin 2.2");
-  for (int id : {CMD_OPEN, CMD_NEW, CMD_EXIT, CMD_HELP_USING, CMD_ABOUT})
-    EXPECT_TRUE(enabled(id)) << id;
+  for (int id : {CMD_OPEN, CMD_NEW, CMD_EXIT, CMD_HELP_USING, CMD_ABOUT}) EXPECT_TRUE(enabled(id)) << id;
   for (int id : kFileCommandsBuilt) EXPECT_FALSE(enabled(id)) << id;
   const RecordingDC dc = ui.paint(main);
   ASSERT_EQ(dc.images.size(), 1u);
@@ -204,8 +201,7 @@ TEST_F(MainWindowTest, EveryWayOutClosesTheFileFirst) {
     const char* name;
     Message how;
   };
-  for (const Case& c :
-       {Case{"exit command", Message::command(CMD_EXIT)}, Case{"close box", Message::close()}}) {
+  for (const Case& c : {Case{"exit command", Message::command(CMD_EXIT)}, Case{"close box", Message::close()}}) {
     Family f;
     const std::string path = closedFile(f);
     const WindowHandle main = start(path);

@@ -258,7 +258,7 @@ TEST_F(Notes, EventGetsTheNewChainEvenWhenFreeingTheOldOneFailed) {
   ASSERT_EQ(f.db.readEvent(birth), 1);
   setText("new");
   ASSERT_EQ(f.db.writeEvent(birth, true), 1);
-  EXPECT_EQ(f.host.messageIds(), std::vector<int>{210});
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CORRUPT_NOTE_LINES});
   ASSERT_EQ(f.db.readEvent(birth), 1);
   EXPECT_EQ(readBack(f.db.EventBuffer.notes), "new");
   EXPECT_EQ(lineAt(f.db.EventBuffer.notes).owner, birth);

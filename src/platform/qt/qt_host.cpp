@@ -19,27 +19,19 @@ namespace {
 
 QMessageBox::StandardButton buttonOf(int result) {
   switch (result) {
-    case kIdCancel:
-      return QMessageBox::Cancel;
-    case kIdYes:
-      return QMessageBox::Yes;
-    case kIdNo:
-      return QMessageBox::No;
-    default:
-      return QMessageBox::Ok;
+    case kIdCancel: return QMessageBox::Cancel;
+    case kIdYes: return QMessageBox::Yes;
+    case kIdNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
   }
 }
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::kInformation:
-      return QMessageBox::Information;
-    case MessageIcon::kQuestion:
-      return QMessageBox::Question;
-    case MessageIcon::kStop:
-      return QMessageBox::Critical;
-    case MessageIcon::kWarning:
-      break;
+    case MessageIcon::kInformation: return QMessageBox::Information;
+    case MessageIcon::kQuestion: return QMessageBox::Question;
+    case MessageIcon::kStop: return QMessageBox::Critical;
+    case MessageIcon::kWarning: break;
   }
   return QMessageBox::Warning;
 }
@@ -87,9 +79,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const MessageReque
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton escape = QMessageBox::Ok;
   switch (request.buttons) {
-    case MessageButtons::kOk:
-      buttons = QMessageBox::Ok;
-      break;
+    case MessageButtons::kOk: buttons = QMessageBox::Ok; break;
     case MessageButtons::kOkCancel:
       buttons = QMessageBox::Ok | QMessageBox::Cancel;
       escape = QMessageBox::Cancel;
@@ -112,24 +102,16 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const MessageReque
 
 int resultOf(QMessageBox::StandardButton button, MessageButtons buttons) {
   switch (button) {
-    case QMessageBox::Ok:
-      return kIdOk;
-    case QMessageBox::Cancel:
-      return kIdCancel;
-    case QMessageBox::Yes:
-      return kIdYes;
-    case QMessageBox::No:
-      return kIdNo;
-    default:
-      break;
+    case QMessageBox::Ok: return kIdOk;
+    case QMessageBox::Cancel: return kIdCancel;
+    case QMessageBox::Yes: return kIdYes;
+    case QMessageBox::No: return kIdNo;
+    default: break;
   }
   switch (buttons) {
-    case MessageButtons::kOk:
-      return kIdOk;
-    case MessageButtons::kYesNo:
-      return kIdNo;
-    default:
-      return kIdCancel;
+    case MessageButtons::kOk: return kIdOk;
+    case MessageButtons::kYesNo: return kIdNo;
+    default: return kIdCancel;
   }
 }
 
@@ -151,18 +133,14 @@ void QtHost::setCursor(CursorShape shape, int frame) {
     case CursorShape::kArrow:
       while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
       break;
-    case CursorShape::kWait:
-      qt::overrideCursor(QCursor(Qt::WaitCursor));
-      break;
-    case CursorShape::kClock:
-      qt::overrideCursor(qt::clockCursor(frame));
-      break;
+    case CursorShape::kWait: qt::overrideCursor(QCursor(Qt::WaitCursor)); break;
+    case CursorShape::kClock: qt::overrideCursor(qt::clockCursor(frame)); break;
   }
 }
 
 LocalTime QtHost::now() {
   const QDateTime t = QDateTime::currentDateTime();
-  return {t.date().year(), t.date().month(),  t.date().day(),
+  return {t.date().year(), t.date().month(), t.date().day(),
           t.time().hour(), t.time().minute(), t.time().second()};
 }
 
