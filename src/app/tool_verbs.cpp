@@ -22,7 +22,9 @@ namespace tav {
 
 namespace {
 
-std::string utf8(std::string_view cp1252) { return cp1252ToUtf8(cp1252); }
+std::string utf8(std::string_view cp1252) {
+  return terminalText(cp1252);
+}
 
 int runNew(int argc, char** argv) {
   auto args = parseToolArgs(argc, argv, {"title", "people", "events"}, {"yes"});

@@ -140,7 +140,7 @@ void openCommand(MainWindow& shell, WindowHandle window) {
   // Opened once for writing as a test, so that a read-only or locked file is
   // refused before the open sequence starts.
   if (shell.setup.files->openExclusive(*path) == nullptr) {
-    showMessage(shell.session.host, window, MSG_CANNOT_OPEN);
+    showMessage(shell.session.host, window, cannotOpenMessage(*shell.setup.files, *path));
     return;
   }
   openSequence(shell, window, *path);
