@@ -17,7 +17,7 @@ namespace {
 
 // The event dialogs the Details buttons open; until they are part of the
 // program the buttons stay greyed and nothing calls them.
-constexpr bool kEventDialogsBuilt = false;
+constexpr bool kEventDialogsBuilt = true;
 
 // Go to, Create and Link to open dialogs of their own that are not part of
 // the program yet; the buttons stay greyed until they are.
