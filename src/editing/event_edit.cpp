@@ -82,7 +82,7 @@ int earliestSpouse(Database& db, int person) {
 
 // After parent 1 is chosen with no parent 2: the one spouse of parent 1 is
 // offered as the other parent.
-void offerOtherParent(Database& db, WindowHandle owner, EventEdit& edit) {
+void offerOtherParent(Database& db, Host& host, WindowHandle owner, EventEdit& edit) {
   const int parent1 = edit.work.persons[1];
   EventList marriages;
   marriagesOf(db, parent1, marriages);
@@ -96,8 +96,8 @@ void offerOtherParent(Database& db, WindowHandle owner, EventEdit& edit) {
   question.icon = MessageIcon::kQuestion;
   question.buttons = MessageButtons::kYesNo;
   question.defaultButton = kIdYes;
-  if (db.host().messageBox(owner, question) != kIdYes) return;
-  if (roomForEvent(db, owner, spouse, edit.refno))
+  if (host.messageBox(owner, question) != kIdYes) return;
+  if (roomForEvent(db, host, owner, spouse, edit.refno))
     edit.work.persons[2] = static_cast<Refno>(spouse);
 }
 
@@ -109,10 +109,11 @@ void startEdit(EventEdit& edit, char type, int person, int refno, bool created) 
   edit.createdHere = created ? refno : -1;
 }
 
-bool createEdited(Database& db, WindowHandle owner, char type, int person, EventEdit& edit) {
+bool createEdited(Database& db, Host& host, WindowHandle owner, char type, int person,
+                  EventEdit& edit) {
   const int made = db.createEvent(type, person);
   if (made < 0) {
-    showMessage(db.host(), owner, MSG_CREATE_EVENT_FAILED);
+    showMessage(host, owner, MSG_CREATE_EVENT_FAILED);
     return false;
   }
   startEdit(edit, type, person, made, true);
@@ -133,20 +134,22 @@ void rememberStored(EventEdit& edit) {
 
 }  // namespace
 
-bool openPersonEvent(Database& db, WindowHandle owner, char type, int person, EventEdit& edit) {
+bool openPersonEvent(Database& db, Host& host, WindowHandle owner, char type, int person,
+                     EventEdit& edit) {
   int found = -1;
   if (type == kEventBirth) found = birthEventOf(db, person);
   if (type == kEventBaptism) found = baptismEventOf(db, person);
   if (type == kEventDeath) found = deathEventOf(db, person);
   const bool opened = found > 0 ? readEdited(db, type, person, found, edit)
-                                : createEdited(db, owner, type, person, edit);
+                                : createEdited(db, host, owner, type, person, edit);
   if (opened) rememberStored(edit);
   return opened;
 }
 
-bool openMarriage(Database& db, WindowHandle owner, int person, int marriage, EventEdit& edit) {
+bool openMarriage(Database& db, Host& host, WindowHandle owner, int person, int marriage,
+                  EventEdit& edit) {
   const bool opened = marriage > 0 ? readEdited(db, kEventMarriage, person, marriage, edit)
-                                   : createEdited(db, owner, kEventMarriage, person, edit);
+                                   : createEdited(db, host, owner, kEventMarriage, person, edit);
   if (!opened) return false;
   if (edit.work.persons[1] == person) std::swap(edit.work.persons[0], edit.work.persons[1]);
   rememberStored(edit);
@@ -159,11 +162,11 @@ std::optional<std::string> readEventNotes(Database& db, EventEdit& edit) {
   return text;
 }
 
-bool takeEventFields(Database& db, WindowHandle owner, const EventInput& input, bool trimLeading,
-                     EventRecord& event) {
+bool takeEventFields(Database& db, Host& host, WindowHandle owner, const EventInput& input,
+                     bool trimLeading, EventRecord& event) {
   Date date;
   if (!parseDate(db.dateStyle(), input.date, date)) {
-    showMessage(db.host(), owner, MSG_BAD_DATE);
+    showMessage(host, owner, MSG_BAD_DATE);
     return false;
   }
   event.day = static_cast<std::int8_t>(date.day);
@@ -179,14 +182,14 @@ bool takeEventFields(Database& db, WindowHandle owner, const EventInput& input, 
   return true;
 }
 
-bool saveEvent(Database& db, WindowHandle owner, EventEdit& edit, const EventInput& input,
-               SaveMode mode) {
+bool saveEvent(Database& db, Host& host, WindowHandle owner, EventEdit& edit,
+               const EventInput& input, SaveMode mode) {
   EventRecord& work = edit.work;
-  if (!takeEventFields(db, owner, input, false, work)) return false;
+  if (!takeEventFields(db, host, owner, input, false, work)) return false;
   const bool notesModified = input.notes.has_value();
   if (notesModified) {
     edit.hasNotes = !input.notes->empty();
-    if (!takeNotesText(db, owner, *input.notes)) return false;
+    if (!takeNotesText(db, host, owner, *input.notes)) return false;
   }
   // A birth names its parents from the first place on: a lone parent 2
   // would leave a hole that the integrity check calls a corrupt list.
@@ -195,7 +198,7 @@ bool saveEvent(Database& db, WindowHandle owner, EventEdit& edit, const EventInp
     work.persons[2] = -1;
   }
   for (Refno p : work.persons) {
-    if (p > 0 && !roomForEvent(db, owner, p, edit.refno)) return false;
+    if (p > 0 && !roomForEvent(db, host, owner, p, edit.refno)) return false;
   }
 
   db.EventBuffer = work;
@@ -247,12 +250,13 @@ void requestParent(Database& db, const EventEdit& edit, int slot, PersonSelectRe
   request.titleFormat = res::stringText(MSG_SELECT_PARENT_OF);
 }
 
-bool takeParent(Database& db, WindowHandle owner, EventEdit& edit, int slot, int chosen) {
+bool takeParent(Database& db, Host& host, WindowHandle owner, EventEdit& edit, int slot,
+                int chosen) {
   Refno* persons = edit.work.persons;
   if (chosen > 0) {
-    if (!roomForEvent(db, owner, chosen, edit.refno)) return false;
+    if (!roomForEvent(db, host, owner, chosen, edit.refno)) return false;
     persons[slot] = static_cast<Refno>(chosen);
-    if (slot == 1 && persons[2] <= 0) offerOtherParent(db, owner, edit);
+    if (slot == 1 && persons[2] <= 0) offerOtherParent(db, host, owner, edit);
     return true;
   }
   if (chosen != kChosenNoOne) return false;
@@ -275,12 +279,12 @@ void requestSpouse(Database& db, const EventEdit& edit, PersonSelectRequest& req
   request.titleFormat = res::stringText(MSG_SELECT_SPOUSE_OF);
 }
 
-bool takeSpouse(Database& db, WindowHandle owner, EventEdit& edit, int chosen) {
+bool takeSpouse(Database& db, Host& host, WindowHandle owner, EventEdit& edit, int chosen) {
   if (chosen == kChosenNoOne) {
     edit.work.persons[1] = -1;
     return true;
   }
-  if (chosen <= 0 || !roomForEvent(db, owner, chosen, edit.refno)) return false;
+  if (chosen <= 0 || !roomForEvent(db, host, owner, chosen, edit.refno)) return false;
   const int principal = edit.work.persons[0];
   const char theirs = sexOf(db, chosen);
   const char ours = sexOf(db, principal);
@@ -293,12 +297,12 @@ bool takeSpouse(Database& db, WindowHandle owner, EventEdit& edit, int chosen) {
   return true;
 }
 
-bool roomForEvent(Database& db, WindowHandle owner, int person, int event) {
+bool roomForEvent(Database& db, Host& host, WindowHandle owner, int person, int event) {
   if (!db.validPerson(person)) return true;
   const PersonEventRow& row = db.eventsOf(person);
   if (std::any_of(row.begin(), row.end(), [&](Refno e) { return e == event || e <= 0; }))
     return true;
-  showMessage(db.host(), owner, MSG_TOO_MANY_PERSON_EVENTS);
+  showMessage(host, owner, MSG_TOO_MANY_PERSON_EVENTS);
   return false;
 }
 

@@ -5,9 +5,9 @@
 // copy, never through whatever EventBuffer holds by then: the person
 // selection and the family queries reuse EventBuffer.
 //
-// Each operation reports its own failure (a numbered message, or the
-// store's) and returns false; what failed stops the sequence, so nothing
-// after it is written.
+// Each operation reports its own failure and returns false; what failed
+// stops the sequence, so nothing after it is written. Their messages go to
+// the host given, the dialog's; the store reports its own failures itself.
 #include <optional>
 #include <string>
 
@@ -33,10 +33,12 @@ struct EventEdit {
 
 // Finds the person's birth, baptism or death (`type`), or makes one (37
 // after the store's 38 or 39). False when the dialog must close.
-bool openPersonEvent(Database& db, WindowHandle owner, char type, int person, EventEdit& edit);
+bool openPersonEvent(Database& db, Host& host, WindowHandle owner, char type, int person,
+                     EventEdit& edit);
 // Opens `marriage` of `person`, or makes one when it is 0 or less. The
 // person becomes the principal (the swap is saved with the event).
-bool openMarriage(Database& db, WindowHandle owner, int person, int marriage, EventEdit& edit);
+bool openMarriage(Database& db, Host& host, WindowHandle owner, int person, int marriage,
+                  EventEdit& edit);
 // The event's notes when it has a chain that reads; sets hasNotes then.
 std::optional<std::string> readEventNotes(Database& db, EventEdit& edit);
 
@@ -49,8 +51,8 @@ struct EventInput {
 // The typed date, place and source into `event`; false after 36 when the
 // date does not read. Place and source are cut to 79 characters and lose
 // their trailing blanks, and their leading ones too when `trimLeading`.
-bool takeEventFields(Database& db, WindowHandle owner, const EventInput& input, bool trimLeading,
-                     EventRecord& event);
+bool takeEventFields(Database& db, Host& host, WindowHandle owner, const EventInput& input,
+                     bool trimLeading, EventRecord& event);
 
 enum class SaveMode {
   kClose,     // O&K: an event that holds nothing is erased
@@ -62,8 +64,8 @@ enum class SaveMode {
 // room for the event; a birth or death carries its year to the person.
 // After a save that stays open the working copy is the stored record and
 // its people the stored ones.
-bool saveEvent(Database& db, WindowHandle owner, EventEdit& edit, const EventInput& input,
-               SaveMode mode);
+bool saveEvent(Database& db, Host& host, WindowHandle owner, EventEdit& edit,
+               const EventInput& input, SaveMode mode);
 // Erases the event: out of the rows of everyone the stored event and the
 // working copy name, a birth or death year back to -1.
 bool eraseEditedEvent(Database& db, EventEdit& edit);
@@ -82,14 +84,15 @@ void requestParent(Database& db, const EventEdit& edit, int slot, PersonSelectRe
 // Takes what the selection gave for parent `slot`: a person (38 when their
 // row is full; for parent 1 the question whether a spouse is the other
 // parent), "No one", or nothing. True when the parents changed.
-bool takeParent(Database& db, WindowHandle owner, EventEdit& edit, int slot, int chosen);
+bool takeParent(Database& db, Host& host, WindowHandle owner, EventEdit& edit, int slot,
+                int chosen);
 void requestSpouse(Database& db, const EventEdit& edit, PersonSelectRequest& request);
 // Takes the chosen spouse; a sex recorded on one side only is given to the
 // other side at once, as the opposite. True when the spouse changed.
-bool takeSpouse(Database& db, WindowHandle owner, EventEdit& edit, int chosen);
+bool takeSpouse(Database& db, Host& host, WindowHandle owner, EventEdit& edit, int chosen);
 
 // True when `person`'s row holds `event` or has a free entry for it;
 // otherwise 38 was shown.
-bool roomForEvent(Database& db, WindowHandle owner, int person, int event);
+bool roomForEvent(Database& db, Host& host, WindowHandle owner, int person, int event);
 
 }  // namespace tav

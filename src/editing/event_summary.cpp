@@ -52,11 +52,12 @@ bool openEventSummary(Database& db, int refno, EventSummary& s) {
   return true;
 }
 
-bool saveEventSummary(Database& db, WindowHandle owner, EventSummary& s, const EventInput& input) {
+bool saveEventSummary(Database& db, Host& host, WindowHandle owner, EventSummary& s,
+                      const EventInput& input) {
   EventRecord& work = s.work;
-  if (!takeEventFields(db, owner, input, true, work)) return false;
+  if (!takeEventFields(db, host, owner, input, true, work)) return false;
   const bool notesModified = input.notes.has_value();
-  if (notesModified && !takeNotesText(db, owner, *input.notes)) return false;
+  if (notesModified && !takeNotesText(db, host, owner, *input.notes)) return false;
 
   if (db.readEvent(s.refno) == 0) return false;
   if (!notesModified && std::memcmp(&work, &db.EventBuffer, sizeof work) == 0) return true;

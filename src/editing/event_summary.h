@@ -27,7 +27,7 @@ std::array<std::string, 3> eventSummaryLines(Database& db, const EventRecord& ev
 // O&K: 36 for a date that does not read, 238 for too many notes lines;
 // otherwise the event is written when anything differs, a new year of a
 // birth or death reaching its person first. An emptied event is kept.
-bool saveEventSummary(Database& db, WindowHandle owner, EventSummary& summary,
+bool saveEventSummary(Database& db, Host& host, WindowHandle owner, EventSummary& summary,
                       const EventInput& input);
 
 }  // namespace tav

@@ -28,12 +28,12 @@ void showEventDate(Database& db, int refno, std::string& text, Date& date) {
 
 // The date typed for the birth or death: nothing when the text is empty
 // (the event stays as it is), false after 36 when it does not read.
-bool readDateEdit(Database& db, WindowHandle owner, const std::string& text,
+bool readDateEdit(Database& db, Host& host, WindowHandle owner, const std::string& text,
                   std::optional<Date>& date) {
   if (text.empty()) return true;
   Date typed;
   if (!parseDate(db.dateStyle(), text, typed)) {
-    showMessage(db.host(), owner, MSG_BAD_DATE);
+    showMessage(host, owner, MSG_BAD_DATE);
     return false;
   }
   date = typed;
@@ -42,7 +42,7 @@ bool readDateEdit(Database& db, WindowHandle owner, const std::string& text,
 
 // Puts a changed date into the person's birth or death, made when there
 // is none, and the year into the working copy.
-bool storeDate(Database& db, WindowHandle owner, PersonSummary& s, char type,
+bool storeDate(Database& db, Host& host, WindowHandle owner, PersonSummary& s, char type,
                const std::optional<Date>& typed) {
   int& refno = type == kEventBirth ? s.birth : s.death;
   Date& shown = type == kEventBirth ? s.birthDate : s.deathDate;
@@ -52,7 +52,7 @@ bool storeDate(Database& db, WindowHandle owner, PersonSummary& s, char type,
   } else {
     refno = db.createEvent(type, s.refno);
     if (refno < 0) {
-      showMessage(db.host(), owner, MSG_CREATE_EVENT_FAILED);
+      showMessage(host, owner, MSG_CREATE_EVENT_FAILED);
       return false;
     }
   }
@@ -95,22 +95,24 @@ bool openPersonSummary(Database& db, int refno, PersonSummary& s) {
   return true;
 }
 
-bool savePersonSummary(Database& db, WindowHandle owner, PersonSummary& s,
+bool savePersonSummary(Database& db, Host& host, WindowHandle owner, PersonSummary& s,
                        const PersonSummaryInput& input) {
   PersonRecord named = s.work;
   takeNames(named, input.surname, input.forenames);
   if (noSurname(fieldText(named.surname))) {
-    showSurnameRequired(db.host(), owner);
+    showSurnameRequired(host, owner);
     return false;
   }
   std::optional<Date> born, died;
-  if (!readDateEdit(db, owner, input.born, born) || !readDateEdit(db, owner, input.died, died))
+  if (!readDateEdit(db, host, owner, input.born, born) ||
+      !readDateEdit(db, host, owner, input.died, died))
     return false;
   const bool notesModified = input.notes.has_value();
-  if (notesModified && !takeNotesText(db, owner, *input.notes)) return false;
+  if (notesModified && !takeNotesText(db, host, owner, *input.notes)) return false;
 
   s.work = named;
-  if (!storeDate(db, owner, s, kEventBirth, born) || !storeDate(db, owner, s, kEventDeath, died))
+  if (!storeDate(db, host, owner, s, kEventBirth, born) ||
+      !storeDate(db, host, owner, s, kEventDeath, died))
     return false;
   if (db.readPerson(s.refno) == 0) return false;
   if (!notesModified && std::memcmp(&s.work, &db.PersonBuffer, sizeof s.work) == 0) return true;

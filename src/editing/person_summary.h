@@ -34,7 +34,7 @@ struct PersonSummaryInput {
 // there is none, 37 when that fails) and its year to the person, and the
 // person is written when anything differs. Each event made is remembered,
 // so a second O&K after a failure never makes another. True when done.
-bool savePersonSummary(Database& db, WindowHandle owner, PersonSummary& summary,
+bool savePersonSummary(Database& db, Host& host, WindowHandle owner, PersonSummary& summary,
                        const PersonSummaryInput& input);
 
 }  // namespace tav

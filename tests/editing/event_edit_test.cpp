@@ -57,13 +57,13 @@ TEST_F(EventEditTest, BirthMadeOnOpeningGoesAgainWhenCancelledOrLeftEmpty) {
   for (const bool cancel : {true, false}) {
     const int kid = f.person(cancel ? "Cancelled" : "Emptied");
     const int usedBefore = f.db.usedEvents;
-    ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
+    ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
     EXPECT_EQ(edit.createdHere, edit.refno);
     EXPECT_EQ(f.db.usedEvents, usedBefore + 1);
     if (cancel) {
       EXPECT_TRUE(cancelEdit(f.db, edit));
     } else {
-      EXPECT_TRUE(saveEvent(f.db, 0, edit, typed("Unknown date"), SaveMode::kClose));
+      EXPECT_TRUE(saveEvent(f.db, f.host, 0, edit, typed("Unknown date"), SaveMode::kClose));
     }
     EXPECT_EQ(birthEventOf(f.db, kid), -1);
     EXPECT_TRUE(f.db.eventFree(edit.refno));
@@ -73,10 +73,10 @@ TEST_F(EventEditTest, BirthMadeOnOpeningGoesAgainWhenCancelledOrLeftEmpty) {
 }
 
 TEST_F(EventEditTest, SaveStoresTheFieldsAndTheYearReachesThePerson) {
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, ann, edit));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, ann, edit));
   const std::string place79(79, 'p');
-  ASSERT_TRUE(
-      saveEvent(f.db, 0, edit, typed("3 March 1901", place79, "Parish book   "), SaveMode::kClose));
+  ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed("3 March 1901", place79, "Parish book   "),
+                        SaveMode::kClose));
   const EventRecord e = storedEvent(f.db, edit.refno);
   EXPECT_EQ(e.day, 3);
   EXPECT_EQ(e.month, 3);
@@ -86,8 +86,8 @@ TEST_F(EventEditTest, SaveStoresTheFieldsAndTheYearReachesThePerson) {
   EXPECT_EQ(stored(f.db, ann).birthYear, 1901);
 
   // A baptism leaves the person's years alone.
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBaptism, ann, edit));
-  ASSERT_TRUE(saveEvent(f.db, 0, edit, typed("1902"), SaveMode::kClose));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBaptism, ann, edit));
+  ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed("1902"), SaveMode::kClose));
   EXPECT_EQ(stored(f.db, ann).birthYear, 1901);
   EXPECT_EQ(stored(f.db, ann).deathYear, 0);
 }
@@ -95,7 +95,7 @@ TEST_F(EventEditTest, SaveStoresTheFieldsAndTheYearReachesThePerson) {
 TEST_F(EventEditTest, RefusedInputSavesNothing) {
   f.person("Green", "Tess").born(1900);
   const int tess = 4;
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, tess, edit));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, tess, edit));
   const std::string lines41 = noteLines(41);
   const struct {
     const char* name;
@@ -109,7 +109,7 @@ TEST_F(EventEditTest, RefusedInputSavesNothing) {
   };
   for (const auto& c : cases) {
     f.host.clear();
-    EXPECT_FALSE(saveEvent(f.db, 0, edit, c.input, SaveMode::kClose)) << c.name;
+    EXPECT_FALSE(saveEvent(f.db, f.host, 0, edit, c.input, SaveMode::kClose)) << c.name;
     EXPECT_EQ(f.host.messageIds(), std::vector<int>{c.message}) << c.name;
     EXPECT_EQ(storedEvent(f.db, edit.refno).year, 1900) << c.name;
     EXPECT_EQ(stored(f.db, tess).birthYear, 1900) << c.name;
@@ -118,9 +118,9 @@ TEST_F(EventEditTest, RefusedInputSavesNothing) {
 
 TEST_F(EventEditTest, BirthWithOnlyAParentIsKeptAndALoneSecondParentMovesUp) {
   const int kid = f.person("Smith", "Kid");
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 2, tom));
-  ASSERT_TRUE(saveEvent(f.db, 0, edit, typed(""), SaveMode::kClose));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 2, tom));
+  ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed(""), SaveMode::kClose));
   const EventRecord e = storedEvent(f.db, edit.refno);
   EXPECT_EQ(e.persons[1], tom) << "no hole before a parent";
   EXPECT_EQ(e.persons[2], -1);
@@ -133,10 +133,10 @@ TEST_F(EventEditTest, EraseSetsTheYearBackToMinusOne) {
     std::int16_t PersonRecord::*year;
   } cases[] = {{kEventBirth, &PersonRecord::birthYear}, {kEventDeath, &PersonRecord::deathYear}};
   for (const auto& c : cases) {
-    ASSERT_TRUE(openPersonEvent(f.db, 0, c.type, ann, edit));
-    ASSERT_TRUE(saveEvent(f.db, 0, edit, typed("1950"), SaveMode::kClose));
+    ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, c.type, ann, edit));
+    ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed("1950"), SaveMode::kClose));
     EXPECT_EQ(stored(f.db, ann).*c.year, 1950);
-    ASSERT_TRUE(openPersonEvent(f.db, 0, c.type, ann, edit));
+    ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, c.type, ann, edit));
     EXPECT_EQ(edit.createdHere, -1);
     ASSERT_TRUE(eraseEditedEvent(f.db, edit));
     EXPECT_EQ(stored(f.db, ann).*c.year, -1) << c.type;
@@ -146,10 +146,10 @@ TEST_F(EventEditTest, EraseSetsTheYearBackToMinusOne) {
 
 TEST_F(EventEditTest, MarriageOpenedByTheSecondSpouseMakesThemThePrincipal) {
   const int m = f.marriage(tom, ann, 1925);
-  ASSERT_TRUE(openMarriage(f.db, 0, ann, m, edit));
+  ASSERT_TRUE(openMarriage(f.db, f.host, 0, ann, m, edit));
   EXPECT_EQ(edit.work.persons[0], ann);
   EXPECT_EQ(edit.work.persons[1], tom);
-  ASSERT_TRUE(saveEvent(f.db, 0, edit, typed("1925"), SaveMode::kClose));
+  ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed("1925"), SaveMode::kClose));
   const EventRecord e = storedEvent(f.db, m);
   EXPECT_EQ(e.persons[0], ann);
   EXPECT_EQ(e.persons[1], tom);
@@ -161,9 +161,9 @@ TEST_F(EventEditTest, MarriageOpenedByTheSecondSpouseMakesThemThePrincipal) {
 // slot at Print would let the next event made take it, and a later Cancel
 // would erase that one.
 TEST_F(EventEditTest, PrintKeepsAnEmptyEventSoItsSlotIsNotReused) {
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, joe, edit));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, joe, edit));
   const int ours = edit.refno;
-  ASSERT_TRUE(saveEvent(f.db, 0, edit, typed(""), SaveMode::kStayOpen));
+  ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed(""), SaveMode::kStayOpen));
   EXPECT_FALSE(f.db.eventFree(ours));
   // While the dialog is open someone else gets an event (a new parent's birth).
   const int other = f.event(kEventBirth, tom, -1, -1, {0, 0, 1890, "", ""});
@@ -178,8 +178,8 @@ TEST_F(EventEditTest, PrintKeepsAnEmptyEventSoItsSlotIsNotReused) {
 // puts the year back as Erase does.
 TEST_F(EventEditTest, CancelAfterPrintOfANewEventSetsTheYearBack) {
   for (char type : {kEventBirth, kEventDeath}) {
-    ASSERT_TRUE(openPersonEvent(f.db, 0, type, joe, edit));
-    ASSERT_TRUE(saveEvent(f.db, 0, edit, typed("1911"), SaveMode::kStayOpen));
+    ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, type, joe, edit));
+    ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed("1911"), SaveMode::kStayOpen));
     const PersonRecord printed = stored(f.db, joe);
     EXPECT_EQ(type == kEventBirth ? printed.birthYear : printed.deathYear, 1911);
     ASSERT_TRUE(cancelEdit(f.db, edit));
@@ -187,10 +187,10 @@ TEST_F(EventEditTest, CancelAfterPrintOfANewEventSetsTheYearBack) {
     EXPECT_EQ(type == kEventBirth ? after.birthYear : after.deathYear, -1) << type;
   }
   // Cancel of an existing event keeps what Print stored.
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBaptism, joe, edit));
-  ASSERT_TRUE(saveEvent(f.db, 0, edit, typed("1912"), SaveMode::kClose));
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBaptism, joe, edit));
-  ASSERT_TRUE(saveEvent(f.db, 0, edit, typed("1913"), SaveMode::kStayOpen));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBaptism, joe, edit));
+  ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed("1912"), SaveMode::kClose));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBaptism, joe, edit));
+  ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed("1913"), SaveMode::kStayOpen));
   ASSERT_TRUE(cancelEdit(f.db, edit));
   EXPECT_EQ(storedEvent(f.db, edit.refno).year, 1913);
 }
@@ -205,24 +205,24 @@ TEST_F(EventEditTest, ErasingLeavesNoStaleEntryAfterNoOne) {
     const int newParent = f.person("Parent", "New", 'F');
     if (way == Way::kCancel) {
       // Made here, and tom stored with it by a Print.
-      ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
-      ASSERT_TRUE(takeParent(f.db, 0, edit, 1, tom));
-      ASSERT_TRUE(saveEvent(f.db, 0, edit, typed(""), SaveMode::kStayOpen));
+      ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
+      ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, tom));
+      ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed(""), SaveMode::kStayOpen));
     } else {
       PersonRef(f, kid).parents(tom, 0);
-      ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
+      ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
     }
     ASSERT_TRUE(rowHolds(f.db, tom, edit.refno));
-    ASSERT_TRUE(takeParent(f.db, 0, edit, 1, kChosenNoOne));
-    ASSERT_TRUE(takeParent(f.db, 0, edit, 2, newParent));
+    ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, kChosenNoOne));
+    ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 2, newParent));
     const int slot = edit.refno;
     if (way == Way::kErase) {
       ASSERT_TRUE(eraseEditedEvent(f.db, edit));
     } else if (way == Way::kCancel) {
       ASSERT_TRUE(cancelEdit(f.db, edit));
     } else {
-      ASSERT_TRUE(takeParent(f.db, 0, edit, 2, kChosenNoOne));
-      ASSERT_TRUE(saveEvent(f.db, 0, edit, typed(""), SaveMode::kClose));
+      ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 2, kChosenNoOne));
+      ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, typed(""), SaveMode::kClose));
     }
     EXPECT_TRUE(f.db.eventFree(slot));
     EXPECT_FALSE(rowHolds(f.db, tom, slot)) << static_cast<int>(way);
@@ -238,12 +238,13 @@ TEST_F(EventEditTest, ErasingLeavesNoStaleEntryAfterNoOne) {
 // free the right chain.
 TEST_F(EventEditTest, SecondSaveStartsFromTheFirst) {
   const int kid = f.person("Kid");
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 1, tom));
-  ASSERT_TRUE(saveEvent(f.db, 0, edit, {"1930", "", "", "first notes"}, SaveMode::kStayOpen));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, tom));
+  ASSERT_TRUE(
+      saveEvent(f.db, f.host, 0, edit, {"1930", "", "", "first notes"}, SaveMode::kStayOpen));
   EXPECT_GT(edit.work.notes, 0);
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 1, joe));
-  ASSERT_TRUE(saveEvent(f.db, 0, edit, {"1930", "", "", "second notes"}, SaveMode::kClose));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, joe));
+  ASSERT_TRUE(saveEvent(f.db, f.host, 0, edit, {"1930", "", "", "second notes"}, SaveMode::kClose));
   EXPECT_FALSE(rowHolds(f.db, tom, edit.refno)) << "no phantom parent";
   EXPECT_TRUE(rowHolds(f.db, joe, edit.refno));
   const EventRecord e = storedEvent(f.db, edit.refno);
@@ -259,9 +260,9 @@ TEST_F(EventEditTest, SecondSaveStartsFromTheFirst) {
 TEST_F(EventEditTest, FullRowRefusesTheParentWithMessage38) {
   fillRow(f, joe);
   const int kid = f.person("Kid");
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
   f.host.clear();
-  EXPECT_FALSE(takeParent(f.db, 0, edit, 1, joe));
+  EXPECT_FALSE(takeParent(f.db, f.host, 0, edit, 1, joe));
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_TOO_MANY_PERSON_EVENTS});
   EXPECT_EQ(edit.work.persons[1], -1);
 
@@ -269,15 +270,15 @@ TEST_F(EventEditTest, FullRowRefusesTheParentWithMessage38) {
   f.marriage(tom, joe, 1920);
   f.host.clear();
   f.host.answer(kIdYes);
-  EXPECT_TRUE(takeParent(f.db, 0, edit, 1, tom));
+  EXPECT_TRUE(takeParent(f.db, f.host, 0, edit, 1, tom));
   EXPECT_EQ(f.host.messageIds(), (std::vector<int>{0, MSG_TOO_MANY_PERSON_EVENTS}));
   EXPECT_EQ(edit.work.persons[1], tom);
   EXPECT_EQ(edit.work.persons[2], -1);
 
   // And the spouse of a marriage.
-  ASSERT_TRUE(openMarriage(f.db, 0, ann, 0, edit));
+  ASSERT_TRUE(openMarriage(f.db, f.host, 0, ann, 0, edit));
   f.host.clear();
-  EXPECT_FALSE(takeSpouse(f.db, 0, edit, joe));
+  EXPECT_FALSE(takeSpouse(f.db, f.host, 0, edit, joe));
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_TOO_MANY_PERSON_EVENTS});
   EXPECT_EQ(edit.work.persons[1], -1);
 }
@@ -295,10 +296,10 @@ TEST_F(EventEditTest, OtherParentIsOfferedOnlyForTheOneKnownSpouse) {
     int parent2;
   } const cases[] = {{tom, kIdYes, ann}, {tom, kIdNo, -1}, {bob, 0, -1}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
+    ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
     f.host.clear();
     if (c.answer != 0) f.host.answer(c.answer);
-    ASSERT_TRUE(takeParent(f.db, 0, edit, 1, c.parent));
+    ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, c.parent));
     EXPECT_EQ(edit.work.persons[2], c.parent2);
     if (c.answer != 0) {
       ASSERT_EQ(f.host.messages.size(), 1u);
@@ -316,22 +317,22 @@ TEST_F(EventEditTest, OtherParentIsOfferedOnlyForTheOneKnownSpouse) {
 
 TEST_F(EventEditTest, NoOneForParent1MovesParent2Up) {
   const int kid = f.person("Kid");
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 1, tom));
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 2, ann));
-  EXPECT_FALSE(takeParent(f.db, 0, edit, 1, kChosenNothing));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, tom));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 2, ann));
+  EXPECT_FALSE(takeParent(f.db, f.host, 0, edit, 1, kChosenNothing));
   EXPECT_EQ(edit.work.persons[1], tom);
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 1, kChosenNoOne));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, kChosenNoOne));
   EXPECT_EQ(edit.work.persons[1], ann);
   EXPECT_EQ(edit.work.persons[2], -1);
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 1, kChosenNoOne));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, kChosenNoOne));
   EXPECT_EQ(edit.work.persons[1], -1);
 }
 
 TEST_F(EventEditTest, ParentRequestsFollowTheOtherSlot) {
   const int kid = f.person("Kid");
   f.marriage(ann, joe, 1921);
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventBirth, kid, edit));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventBirth, kid, edit));
   PersonSelectRequest r;
   requestParent(f.db, edit, 1, r);
   EXPECT_EQ(r.subject, kid);
@@ -341,11 +342,11 @@ TEST_F(EventEditTest, ParentRequestsFollowTheOtherSlot) {
   EXPECT_TRUE(r.allowCreate);
   EXPECT_EQ(r.excludedSex, 0);
   EXPECT_EQ(r.titleFormat, "Select the parent of %s");
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 2, ann));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 2, ann));
   requestParent(f.db, edit, 1, r);
   EXPECT_EQ(r.other, ann);
   EXPECT_EQ(r.scrollTo, joe) << "the spouse of parent 2";
-  ASSERT_TRUE(takeParent(f.db, 0, edit, 1, joe));
+  ASSERT_TRUE(takeParent(f.db, f.host, 0, edit, 1, joe));
   requestParent(f.db, edit, 2, r);
   EXPECT_EQ(r.other, joe);
   EXPECT_EQ(r.scrollTo, ann);
@@ -364,12 +365,12 @@ TEST_F(EventEditTest, SpouseChosenGetsTheOppositeSexWrittenAtOnce) {
   for (const Case& c : cases) {
     const int us = f.person("Us", "", c.ours);
     const int them = f.person("Them", "", c.theirs);
-    ASSERT_TRUE(openMarriage(f.db, 0, us, 0, edit));
+    ASSERT_TRUE(openMarriage(f.db, f.host, 0, us, 0, edit));
     PersonSelectRequest r;
     requestSpouse(f.db, edit, r);
     EXPECT_EQ(r.excludedSex, c.ours);
     EXPECT_EQ(r.titleFormat, "Select the spouse of %s");
-    ASSERT_TRUE(takeSpouse(f.db, 0, edit, them));
+    ASSERT_TRUE(takeSpouse(f.db, f.host, 0, edit, them));
     EXPECT_EQ(stored(f.db, us).sex, c.oursAfter);
     EXPECT_EQ(stored(f.db, them).sex, c.theirsAfter);
     // Written at once: Cancel keeps the sex, not the marriage.
@@ -381,10 +382,10 @@ TEST_F(EventEditTest, SpouseChosenGetsTheOppositeSexWrittenAtOnce) {
 // A write that fails stops the sequence: the person's year is not written
 // after an event that was not.
 TEST_F(EventEditTest, FailedEventWriteStopsBeforeThePerson) {
-  ASSERT_TRUE(openPersonEvent(f.db, 0, kEventDeath, ann, edit));
+  ASSERT_TRUE(openPersonEvent(f.db, f.host, 0, kEventDeath, ann, edit));
   f.files.failOn(FaultyFileSystem::Op::kWrite);
   f.host.clear();
-  EXPECT_FALSE(saveEvent(f.db, 0, edit, typed("1980"), SaveMode::kClose));
+  EXPECT_FALSE(saveEvent(f.db, f.host, 0, edit, typed("1980"), SaveMode::kClose));
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_WRITE_ERROR});
   f.files.heal();
   EXPECT_TRUE(f.db.handleLost());

@@ -64,7 +64,7 @@ TEST(EventSummary, NewYearOfABirthOrDeathReachesThePerson) {
     const int e = f.event(c.type, ann, -1, -1, {0, 0, 1900, "Leeds", ""});
     EventSummary s;
     ASSERT_TRUE(openEventSummary(f.db, e, s));
-    ASSERT_TRUE(saveEventSummary(f.db, 0, s, as(s, "1901")));
+    ASSERT_TRUE(saveEventSummary(f.db, f.host, 0, s, as(s, "1901")));
     ASSERT_EQ(f.db.readEvent(e), 1);
     EXPECT_EQ(f.db.EventBuffer.year, 1901);
     ASSERT_EQ(f.db.readPerson(ann), 1);
@@ -80,20 +80,20 @@ TEST(EventSummary, UnchangedIsNotWrittenAndEmptiedIsKept) {
   EventSummary s;
   ASSERT_TRUE(openEventSummary(f.db, e, s));
   const int writes = f.files.calls(FaultyFileSystem::Op::kWrite);
-  ASSERT_TRUE(saveEventSummary(f.db, 0, s, as(s, "1 February 1900")));
+  ASSERT_TRUE(saveEventSummary(f.db, f.host, 0, s, as(s, "1 February 1900")));
   // The place read back is trimmed, which is a change.
   EXPECT_GT(f.files.calls(FaultyFileSystem::Op::kWrite), writes);
   ASSERT_TRUE(openEventSummary(f.db, e, s));
   EXPECT_EQ(fieldText(s.work.place), "Leeds");
   const int again = f.files.calls(FaultyFileSystem::Op::kWrite);
-  ASSERT_TRUE(saveEventSummary(f.db, 0, s, as(s, "1 February 1900")));
+  ASSERT_TRUE(saveEventSummary(f.db, f.host, 0, s, as(s, "1 February 1900")));
   EXPECT_EQ(f.files.calls(FaultyFileSystem::Op::kWrite), again);
 
-  ASSERT_TRUE(saveEventSummary(f.db, 0, s, {"", "", "", std::nullopt}));
+  ASSERT_TRUE(saveEventSummary(f.db, f.host, 0, s, {"", "", "", std::nullopt}));
   EXPECT_FALSE(f.db.eventFree(e)) << "an event emptied here is kept";
 
   f.host.clear();
-  EXPECT_FALSE(saveEventSummary(f.db, 0, s, {"Smarch", "", "", std::nullopt}));
+  EXPECT_FALSE(saveEventSummary(f.db, f.host, 0, s, {"Smarch", "", "", std::nullopt}));
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_BAD_DATE});
 }
 

@@ -63,7 +63,7 @@ TEST(PersonSummary, ClearedDateChangesNothingAndATypedOneMakesTheEvent) {
   in.born = "";
   in.died = "5 May 1980";
   const int usedEvents = f.db.usedEvents;
-  ASSERT_TRUE(savePersonSummary(f.db, 0, s, in));
+  ASSERT_TRUE(savePersonSummary(f.db, f.host, 0, s, in));
   EXPECT_EQ(f.db.usedEvents, usedEvents + 1);
   ASSERT_GT(birthEventOf(f.db, ann), 0);
   EXPECT_EQ(f.db.EventBuffer.year, 1900) << "the cleared born text left the birth alone";
@@ -94,7 +94,7 @@ TEST(PersonSummary, RefusedInputWritesNothing) {
     const int ann = f.person("Smith", "Ann", 'F');
     PersonSummary s;
     ASSERT_TRUE(openPersonSummary(f.db, ann, s));
-    EXPECT_FALSE(savePersonSummary(f.db, 0, s, c.input)) << c.name;
+    EXPECT_FALSE(savePersonSummary(f.db, f.host, 0, s, c.input)) << c.name;
     EXPECT_EQ(f.host.messageIds(), std::vector<int>{c.message}) << c.name;
     if (c.caption) {
       EXPECT_EQ(f.host.lastMessage().request.caption, c.caption);
@@ -116,14 +116,14 @@ TEST(PersonSummary, SecondOkNeverMakesASecondBirth) {
   PersonSummaryInput in = as(s);
   in.born = "1900";
   in.died = "1970";
-  EXPECT_FALSE(savePersonSummary(f.db, 0, s, in));
+  EXPECT_FALSE(savePersonSummary(f.db, f.host, 0, s, in));
   EXPECT_EQ(f.host.messageIds(),
             (std::vector<int>{MSG_TOO_MANY_PERSON_EVENTS, MSG_CREATE_EVENT_FAILED}));
   const int used = f.db.usedEvents;
-  EXPECT_FALSE(savePersonSummary(f.db, 0, s, in));
+  EXPECT_FALSE(savePersonSummary(f.db, f.host, 0, s, in));
   EXPECT_EQ(f.db.usedEvents, used) << "no second birth";
   in.died = "";
-  EXPECT_TRUE(savePersonSummary(f.db, 0, s, in));
+  EXPECT_TRUE(savePersonSummary(f.db, f.host, 0, s, in));
   EXPECT_EQ(stored(f.db, ann).birthYear, 1900);
 }
 
@@ -133,7 +133,7 @@ TEST(PersonSummary, NamesAreTrimmedAndAFreeSlotGivenASurnameCounts) {
   PersonSummary s;
   ASSERT_TRUE(openPersonSummary(f.db, 3, s));  // a free slot
   const int used = f.db.usedPeople;
-  ASSERT_TRUE(savePersonSummary(f.db, 0, s, {"  Brown ", "  Tom  ", "", "", std::nullopt}));
+  ASSERT_TRUE(savePersonSummary(f.db, f.host, 0, s, {"  Brown ", "  Tom  ", "", "", std::nullopt}));
   EXPECT_EQ(fieldText(stored(f.db, 3).surname), "Brown");
   EXPECT_EQ(fieldText(stored(f.db, 3).forenames), "Tom");
   EXPECT_EQ(f.db.usedPeople, used + 1);
@@ -142,10 +142,10 @@ TEST(PersonSummary, NamesAreTrimmedAndAFreeSlotGivenASurnameCounts) {
   // An unchanged person is not written; the sex set in the copy is.
   ASSERT_TRUE(openPersonSummary(f.db, ann, s));
   const int writes = f.files.calls(FaultyFileSystem::Op::kWrite);
-  ASSERT_TRUE(savePersonSummary(f.db, 0, s, as(s)));
+  ASSERT_TRUE(savePersonSummary(f.db, f.host, 0, s, as(s)));
   EXPECT_EQ(f.files.calls(FaultyFileSystem::Op::kWrite), writes);
   s.work.sex = 0;
-  ASSERT_TRUE(savePersonSummary(f.db, 0, s, as(s)));
+  ASSERT_TRUE(savePersonSummary(f.db, f.host, 0, s, as(s)));
   EXPECT_EQ(stored(f.db, ann).sex, 0);
   EXPECT_EQ(f.db.usedPeople, used + 1);
 }

@@ -86,7 +86,8 @@ EventInput typed(const EventDialog& s, WindowHandle dialog) {
 
 void pressOk(EventDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
-  const bool saved = saveEvent(db, dialog, s.edit, typed(s, dialog), SaveMode::kClose);
+  const bool saved =
+      saveEvent(db, s.session.host, dialog, s.edit, typed(s, dialog), SaveMode::kClose);
   endCommand(db);
   if (!saved && !db.handleLost()) return;
   // A store that lost its file can save nothing more: the dialog goes.
@@ -97,7 +98,8 @@ void pressOk(EventDialog& s, WindowHandle dialog) {
 // Saves, stays open on what was stored, and prints the working copy.
 void pressPrint(EventDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
-  const bool saved = saveEvent(db, dialog, s.edit, typed(s, dialog), SaveMode::kStayOpen);
+  const bool saved =
+      saveEvent(db, s.session.host, dialog, s.edit, typed(s, dialog), SaveMode::kStayOpen);
   endCommand(db);
   if (!saved) return;
   s.result = s.edit.refno;
@@ -140,7 +142,7 @@ void changeParent(EventDialog& s, WindowHandle dialog, int slot) {
   const int chosen = selectPerson(s.session, dialog, request);
   // A person made by the selection's Create is on file by now.
   endCommand(db);
-  if (takeParent(db, dialog, s.edit, slot, chosen)) showPeople(s, dialog);
+  if (takeParent(db, s.session.host, dialog, s.edit, slot, chosen)) showPeople(s, dialog);
 }
 
 void changeSpouse(EventDialog& s, WindowHandle dialog) {
@@ -148,7 +150,7 @@ void changeSpouse(EventDialog& s, WindowHandle dialog) {
   PersonSelectRequest& request = s.session.editing.select;
   requestSpouse(db, s.edit, request);
   const int chosen = selectPerson(s.session, dialog, request);
-  const bool changed = takeSpouse(db, dialog, s.edit, chosen);
+  const bool changed = takeSpouse(db, s.session.host, dialog, s.edit, chosen);
   endCommand(db);  // the sex filled in is written at once
   if (!changed) return;
   // No one leaves the line blank.
@@ -166,7 +168,7 @@ void command(EventDialog& s, WindowHandle dialog, int id) {
   if (id == ids.print) pressPrint(s, dialog);
   if (id == ids.cancel) pressCancel(s, dialog);
   if (id == ids.erase) pressErase(s, dialog);
-  if (id == ids.copy) copyNotes(db, dialog, ids.notes);
+  if (id == ids.copy) copyNotes(db, s.session.host, dialog, ids.notes);
   if (id == ids.paste) pasteNotes(db, dialog, ids.notes);
   if (id == BIRTH_CHANGE_PARENT1 && s.edit.type == kEventBirth) changeParent(s, dialog, 1);
   if (id == BIRTH_CHANGE_PARENT2 && s.edit.type == kEventBirth) changeParent(s, dialog, 2);
@@ -205,7 +207,7 @@ int runEventDialog(Session& session, WindowHandle owner, const EventControls& id
 int editPersonEvent(Session& session, WindowHandle owner, int person, char type,
                     const EventControls& ids, DialogProc procedure) {
   return runEventDialog(session, owner, ids, procedure, [&](EventEdit& edit) {
-    return openPersonEvent(session.db, owner, type, person, edit);
+    return openPersonEvent(session.db, session.host, owner, type, person, edit);
   });
 }
 
@@ -240,7 +242,7 @@ int editMarriages(Session& session, WindowHandle owner, int personRefno) {
   const int chosen = chooseMarriage(session, owner, personRefno);
   if (chosen == kMarriageNone) return -1;
   return runEventDialog(session, owner, kMarriage, MARRIAGEDLGPROC, [&](EventEdit& edit) {
-    return openMarriage(session.db, owner, personRefno, chosen, edit);
+    return openMarriage(session.db, session.host, owner, personRefno, chosen, edit);
   });
 }
 

@@ -41,7 +41,7 @@ void pressOk(EventSummaryDialog& s, WindowHandle dialog) {
   EventInput input{itemText(dialog, SHOWEVENT_DATE), itemText(dialog, SHOWEVENT_PLACE),
                    itemText(dialog, SHOWEVENT_SOURCE), std::nullopt};
   if (editModified(dialog, SHOWEVENT_NOTES)) input.notes = itemText(dialog, SHOWEVENT_NOTES);
-  const bool saved = saveEventSummary(db, dialog, s.summary, input);
+  const bool saved = saveEventSummary(db, s.session.host, dialog, s.summary, input);
   endCommand(db);
   // A store that lost its file can save nothing more: the dialog goes.
   if (saved || db.handleLost()) endDialog(dialog, 1);

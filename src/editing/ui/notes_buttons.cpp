@@ -4,8 +4,8 @@
 
 namespace tav {
 
-void copyNotes(Database& db, WindowHandle dialog, int notesId) {
-  if (takeNotesText(db, dialog, itemText(dialog, notesId))) db.copyNotesToClipboard(dialog);
+void copyNotes(Database& db, Host& host, WindowHandle dialog, int notesId) {
+  if (takeNotesText(db, host, dialog, itemText(dialog, notesId))) db.copyNotesToClipboard(dialog);
 }
 
 bool pasteNotes(Database& db, WindowHandle dialog, int notesId) {

@@ -60,7 +60,7 @@ void pressOk(PersonSummaryDialog& s, WindowHandle dialog) {
                            itemText(dialog, SHOWPERS_BORN), itemText(dialog, SHOWPERS_DIED),
                            std::nullopt};
   if (editModified(dialog, SHOWPERS_NOTES)) input.notes = itemText(dialog, SHOWPERS_NOTES);
-  const bool saved = savePersonSummary(db, dialog, s.summary, input);
+  const bool saved = savePersonSummary(db, s.session.host, dialog, s.summary, input);
   endCommand(db);
   // A store that lost its file can save nothing more: the dialog goes.
   if (saved || db.handleLost()) endDialog(dialog, 1);
