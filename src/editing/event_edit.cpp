@@ -232,8 +232,7 @@ bool cancelEdit(Database& db, EventEdit& edit) {
 }
 
 std::string eventPersonLine(Database& db, int refno) {
-  if (refno <= 0) return kNotRecorded;
-  return padWithDashes(personName(db, refno, kNameChars), kLeaderWidth);
+  return padWithDashes(refno > 0 ? personName(db, refno, kNameChars) : kNotRecorded, kLeaderWidth);
 }
 
 void requestParent(Database& db, const EventEdit& edit, int slot, PersonSelectRequest& request) {
