@@ -156,7 +156,7 @@ constexpr ControlTemplate kShowPerson[] = {
     field(SHOWPERS_CHILDREN1, kShowValueX, 103, 238),
     field(SHOWPERS_CHILDREN2, kShowValueX, 115, 238),
     label("Notes :", 7, 131, kShowLabelWidth),
-    notesEdit(SHOWPERS_NOTES, 7, 141, 313, 80),
+    notesEdit(SHOWPERS_NOTES, 7, 141, 270, 80),
     sizedButton(SHOWPERS_RELATIONS, "&Relations", 7, 229, 56),
     button(SHOWPERS_PRINT, "&Print", 67, 229),
     defaultButton(SHOWPERS_OK, "O&K", 215, 229),
@@ -177,7 +177,7 @@ constexpr ControlTemplate kShowEvent[] = {
     label("Place :", 7, 99, kShowLabelWidth),
     edit(SHOWEVENT_PLACE, kShowValueX, 97, 238, 79),
     label("Notes :", 7, 115, kShowLabelWidth),
-    notesEdit(SHOWEVENT_NOTES, 7, 125, 313, 80),
+    notesEdit(SHOWEVENT_NOTES, 7, 125, 270, 80),
     defaultButton(SHOWEVENT_OK, "O&K", 215, 213),
     button(SHOWEVENT_CANCEL, "&Cancel", 270, 213),
 };
