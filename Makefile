@@ -3,7 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: bootstrap configure build test run bench asan fuzz clean
+PREFIX ?= /usr/local
+
+.PHONY: bootstrap configure build test run bench asan fuzz install uninstall package clean
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -27,6 +29,35 @@ run: build
 	  exit 1; \
 	fi
 	@$(BUILD)/src/app/taviolin $(BUILD)/run/FAMILY.KVB
+
+# The programs, help topics, icons, menu entry, file type and manual pages
+# under PREFIX; then the desktop's caches of file types and menu entries,
+# where their tools are, so that the menu and the file manager know them.
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@$(MAKE) --no-print-directory desktop-caches DATA=$(PREFIX)/share
+
+# Removes what `make install` put in, as its list in $(BUILD) names it.
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || \
+	  { echo "make uninstall: nothing was installed from $(BUILD)"; exit 1; }
+	@xargs -d '\n' rm -f -- <$(BUILD)/install_manifest.txt
+	@sed -n 's|\(/share/\(doc/\)\{0,1\}taviolin\)/.*|\1|p' $(BUILD)/install_manifest.txt | sort -u | \
+	  xargs -r -d '\n' rm -rf --
+	@$(MAKE) --no-print-directory desktop-caches \
+	  DATA="$$(sed -n 's|/applications/taviolin.desktop$$||p' $(BUILD)/install_manifest.txt)"
+	@rm $(BUILD)/install_manifest.txt
+
+.PHONY: desktop-caches
+desktop-caches:
+	@if command -v update-mime-database >/dev/null && [ -d "$(DATA)/mime" ]; then \
+	  update-mime-database "$(DATA)/mime"; fi
+	@if command -v update-desktop-database >/dev/null && [ -d "$(DATA)/applications" ]; then \
+	  update-desktop-database -q "$(DATA)/applications"; fi
+
+# A Debian package of the same, installing under /usr: $(BUILD)/taviolin_VERSION_ARCH.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,6 +1,8 @@
 // taviolin: the desktop program. One instance per user; the data file named
 // on the command line opens at start; `taviolin --gallery DIR [FILE.KVB]` pictures
-// every dialog and window instead.
+// every dialog and window instead; `--help` and `--version` answer on the
+// terminal, before any window system is asked for.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "platform/gallery.h"
+#include "platform/host.h"
 #include "platform/profile.h"
 #include "platform/session.h"
 #include "platform/window.h"
@@ -55,8 +58,7 @@ int renderGalleryInto(const std::string& dir, tav::MainWindowSetup& setup) {
   std::vector<std::string> classes = tav::registeredClasses();
   if (!setup.commandLineFile.empty()) std::erase(classes, std::string("Personal"));
   const std::vector<std::string_view> names(classes.begin(), classes.end());
-  const std::vector<std::string> written =
-      tav::renderGallery(dir, tav::res::allDialogs(), names);
+  const std::vector<std::string> written = tav::renderGallery(dir, tav::res::allDialogs(), names);
   if (written.empty()) return 1;
   const tav::WindowHandle window = tav::createMainWindow(setup);
   if (window == 0) return 1;
@@ -83,10 +85,29 @@ int renderGalleryInto(const std::string& dir, tav::MainWindowSetup& setup) {
   return shown ? 0 : 1;
 }
 
+constexpr const char* kCommandLine =
+    "usage:\n"
+    "  taviolin [FILE.KVB]                open the program, and the data file if one is named\n"
+    "  taviolin --gallery DIR [FILE.KVB]  write a picture of every dialog and window to DIR\n"
+    "  taviolin --help                    show this text\n"
+    "  taviolin --version                 show the version\n"
+    "\n"
+    "Only one copy runs per user: starting it again brings the running one to the front.\n"
+    "Settings are kept in Kovabin.ini in $XDG_CONFIG_HOME (else ~/.config).\n"
+    "The manual page taviolin(1) says more; taviolin-tool works on data files without a\n"
+    "display.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "--version")) {
+    if (args[0] == "--help")
+      std::fputs(kCommandLine, stdout);
+    else
+      std::printf("%s\n", tav::programTitle().c_str());
+    return 0;
+  }
   const bool gallery = (args.size() == 2 || args.size() == 3) && args[0] == "--gallery";
   if (!tav::startWindowSystem(argc, argv)) {
     std::fprintf(stderr,
@@ -98,7 +119,7 @@ int main(int argc, char** argv) {
   if (!gallery && !tav::claimSingleInstance("taviolin", activateMainWindow)) return 0;
 
   tav::DesktopHost host;
-  tav::ProfileSettings settings(tav::settingsFilePath());
+  tav::ProfileSettings settings(tav::settingsFilePath(), &host);
   const std::filesystem::path startDirectory = std::filesystem::current_path();
   tav::MainWindowSetup setup{.host = &host,
                              .files = &tav::hostFileSystem(),

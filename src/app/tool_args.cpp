@@ -48,20 +48,26 @@ int toolFailure(const std::string& utf8Text) {
   return kExitFailure;
 }
 
+const char* toolUsageText() {
+  return "usage:\n"
+         "  taviolin-tool new FILE --title TITLE [--people N] [--events M] [--yes]\n"
+         "  taviolin-tool info FILE\n"
+         "  taviolin-tool people FILE [--used]\n"
+         "  taviolin-tool events FILE [--used]\n"
+         "  taviolin-tool show FILE REFNO\n"
+         "  taviolin-tool extract FILE OUT --title TITLE [--people N] [--events M]\n"
+         "                [--ancestors R | --descendants R | --relations R] [--yes]\n"
+         "  taviolin-tool check FILE [--level minimum|standard|full]\n"
+         "  taviolin-tool integrity FILE [--repair]\n"
+         "  taviolin-tool import FILE IN.ged [--yes]\n"
+         "  taviolin-tool export FILE OUT.ged [--ancestors R | --descendants R | --relations R]\n"
+         "                [--submitter S] [--phone P] [--address A] [--comments C]\n"
+         "  taviolin-tool --help\n"
+         "  taviolin-tool --version\n";
+}
+
 int toolUsage() {
-  std::cerr << "usage:\n"
-               "  taviolin-tool new FILE --title TITLE [--people N] [--events M] [--yes]\n"
-               "  taviolin-tool info FILE\n"
-               "  taviolin-tool people FILE [--used]\n"
-               "  taviolin-tool events FILE [--used]\n"
-               "  taviolin-tool show FILE REFNO\n"
-               "  taviolin-tool extract FILE OUT --title TITLE [--people N] [--events M]\n"
-               "                [--ancestors R | --descendants R | --relations R] [--yes]\n"
-               "  taviolin-tool check FILE [--level minimum|standard|full]\n"
-               "  taviolin-tool integrity FILE [--repair]\n"
-               "  taviolin-tool import FILE IN.ged [--yes]\n"
-               "  taviolin-tool export FILE OUT.ged [--ancestors R | --descendants R | --relations R]\n"
-               "                [--submitter S] [--phone P] [--address A] [--comments C]\n";
+  std::cerr << toolUsageText();
   return kExitUsage;
 }
 

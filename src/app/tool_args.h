@@ -31,7 +31,9 @@ inline constexpr int kExitUsage = 2;
 
 // Prints "taviolin-tool: TEXT" to standard error and returns kExitFailure.
 int toolFailure(const std::string& utf8Text);
-// Prints the usage of every verb to standard error and returns kExitUsage.
+// The usage of every verb, one or two lines each.
+const char* toolUsageText();
+// Prints the usage to standard error and returns kExitUsage.
 int toolUsage();
 
 }  // namespace tav

@@ -31,7 +31,8 @@ void setCloseRequestHook(std::function<void()> onCloseRequest);
 // Help topics: HTML files in `folder`, with `index.txt` listing one topic a
 // line as "keyword<TAB>file.html" (keywords match without regard to case).
 void setHelpFolder(const std::string& folder);
-// The folder in use: the one set, else "help" beside the program.
+// The folder in use: the one set, else "help" beside the program, else the
+// folder an install puts the topics in.
 std::string helpFolder();
 // Shows the topic of `keyword` in the help window (created on first use,
 // owned by `owner`'s top-level window and closed with it, raised when it

@@ -70,6 +70,29 @@ TEST(Tool, NewAsksBeforeReplacingAFile) {
   EXPECT_NE(tool({"info", file}).out.find("Title: Second"), std::string::npos);
 }
 
+// --help and --version answer on standard output and succeed; a usage error
+// prints the same usage on standard error and ends with status 2.
+TEST(Tool, HelpAndVersion) {
+  const ProgramRun help = tool({"--help"});
+  const ProgramRun wrong = tool({"frobnicate"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.out, "");
+  ASSERT_EQ(wrong.err.rfind("usage:\n", 0), 0u) << wrong.err;
+  EXPECT_EQ(help.out.substr(0, wrong.err.size()), wrong.err) << "help begins with the usage";
+  EXPECT_NE(help.out.find("2 for a usage error"), std::string::npos) << help.out;
+
+  const ProgramRun version = tool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "Taviolin 2.2\n");
+  for (const char* option : {"--help", "--version"}) {
+    const ProgramRun extra = tool({option, "FILE.KVB"});
+    EXPECT_EQ(extra.status, 2) << option;
+    EXPECT_EQ(extra.out, "") << option;
+  }
+}
+
 TEST(Tool, ShowsAPersonInFull) {
   Family f;
   const int dad = f.person("Jones", "Bob", 'M');

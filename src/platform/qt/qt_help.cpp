@@ -49,7 +49,8 @@ std::vector<Topic> readIndex(const QString& folder) {
 QString contentsPage(const std::vector<Topic>& topics, const QString& folder) {
   QString html = QStringLiteral("<h2>Help topics</h2>");
   if (topics.empty())
-    return html + QStringLiteral("<p>No help topics were found in %1.</p>").arg(folder.toHtmlEscaped());
+    return html +
+           QStringLiteral("<p>No help topics were found in %1.</p>").arg(folder.toHtmlEscaped());
   html += QStringLiteral("<ul>");
   for (const Topic& t : topics)
     html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
@@ -125,11 +126,23 @@ QTextBrowser* helpWindow(WindowHandle owner) {
 
 }  // namespace
 
-void setHelpFolder(const std::string& folder) { state().folder = folder; }
+void setHelpFolder(const std::string& folder) {
+  state().folder = folder;
+}
 
 std::string helpFolder() {
   if (!state().folder.empty()) return state().folder;
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help")).toStdString();
+  // The build puts the topics beside the program; an installed program finds
+  // them where the install put them, at a place fixed relative to its binary
+  // so that the tree may be installed under any prefix.
+  const QDir programDir(QCoreApplication::applicationDirPath());
+  const QString beside = programDir.filePath(QStringLiteral("help"));
+  const QString installed =
+      QDir::cleanPath(programDir.filePath(QStringLiteral(TAV_INSTALLED_HELP)));
+  if (!QFile::exists(QDir(beside).filePath(QStringLiteral("index.txt"))) &&
+      QFile::exists(QDir(installed).filePath(QStringLiteral("index.txt"))))
+    return installed.toStdString();
+  return beside.toStdString();
 }
 
 bool openHelp(WindowHandle owner, std::string_view keyword) {
@@ -142,7 +155,9 @@ bool openHelp(WindowHandle owner, std::string_view keyword) {
   return found;
 }
 
-std::string helpTopicShown() { return state().window != nullptr ? state().shown : std::string(); }
+std::string helpTopicShown() {
+  return state().window != nullptr ? state().shown : std::string();
+}
 
 void closeHelp() {
   if (state().window != nullptr) state().window->close();
