@@ -29,8 +29,8 @@ constexpr ControlTemplate sizedButton(int id, std::string_view text, int x, int 
 // ---- The event dialogs: one layout, the birth and marriage dialogs with
 // rows of people between the source and the notes.
 constexpr int kEventWidth = 340;
-constexpr int kEventLabelWidth = 52;
-constexpr int kEventValueX = 62;
+constexpr int kEventLabelWidth = 56;
+constexpr int kEventValueX = 66;
 constexpr int kEventSideX = 283;  // the Change and notes buttons
 constexpr int kPeopleTop = 73;
 constexpr int kRowHeight = 18;
@@ -123,38 +123,38 @@ constexpr auto kDeath =
 
 // ---- MarSelDlgBox: which of the person's marriages to edit, or a new one.
 constexpr ControlTemplate kMarriageList[] = {
-    label("Recorded marriages of :", 7, 9, 96),
-    field(MARSEL_NAME, 106, 9, 194),
-    {ControlKind::kListBox, MARSEL_LIST, "", 7, 24, 293, 82,
+    label("Recorded marriages of :", 7, 9, 106),
+    field(MARSEL_NAME, 116, 9, 197),
+    {ControlKind::kListBox, MARSEL_LIST, "", 7, 24, 306, 82,
      kBorder | kVerticalScroll | kTabStop | kGroupStart | kNotify},
-    label("(Cancel,  Create a marriage,  or select an entry then use View/Edit)", 7, 110, 293),
-    defaultButton(MARSEL_VIEW, "&View/Edit", 140, 126),
-    button(MARSEL_CREATE, "Crea&te", 195, 126),
-    button(MARSEL_CANCEL, "&Cancel", 250, 126),
+    label("(Cancel,  Create a marriage,  or select an entry then use View/Edit)", 7, 110, 306),
+    defaultButton(MARSEL_VIEW, "&View/Edit", 153, 126),
+    button(MARSEL_CREATE, "Crea&te", 208, 126),
+    button(MARSEL_CANCEL, "&Cancel", 263, 126),
 };
 
 // ---- ShowPersonDlgBox: the person summary.
-constexpr int kShowLabelWidth = 72;
-constexpr int kShowValueX = 82;
+constexpr int kShowLabelWidth = 84;
+constexpr int kShowValueX = 94;
 constexpr ControlTemplate kShowPerson[] = {
     label("Reference number :", 7, 9, kShowLabelWidth),
     field(SHOWPERS_REFNO, kShowValueX, 9, 40),
     label("Name :", 7, 25, kShowLabelWidth),
-    edit(SHOWPERS_SURNAME, kShowValueX, 23, 100, 31),
-    edit(SHOWPERS_FORENAMES, 186, 23, 134, 63),
+    edit(SHOWPERS_SURNAME, kShowValueX, 23, 96, 31),
+    edit(SHOWPERS_FORENAMES, 194, 23, 126, 63),
     label("Born :", 7, 41, kShowLabelWidth),
-    edit(SHOWPERS_BORN, kShowValueX, 39, 120, 64),
+    edit(SHOWPERS_BORN, kShowValueX, 39, 116, 64),
     label("Died :", 7, 57, kShowLabelWidth),
-    edit(SHOWPERS_DIED, kShowValueX, 55, 120, 64),
+    edit(SHOWPERS_DIED, kShowValueX, 55, 116, 64),
     group("Sex", 220, 37, 100, 32),
     manualRadio(SHOWPERS_MALE, "male", 228, 51, true),
     manualRadio(SHOWPERS_FEMALE, "female", 272, 51, false),
     label("Parents:", 7, 75, kShowLabelWidth),
-    field(SHOWPERS_PARENT1, kShowValueX, 75, 238),
-    field(SHOWPERS_PARENT2, kShowValueX, 87, 238),
+    field(SHOWPERS_PARENT1, kShowValueX, 75, 226),
+    field(SHOWPERS_PARENT2, kShowValueX, 87, 226),
     label("Children:", 7, 103, kShowLabelWidth),
-    field(SHOWPERS_CHILDREN1, kShowValueX, 103, 238),
-    field(SHOWPERS_CHILDREN2, kShowValueX, 115, 238),
+    field(SHOWPERS_CHILDREN1, kShowValueX, 103, 226),
+    field(SHOWPERS_CHILDREN2, kShowValueX, 115, 226),
     label("Notes :", 7, 131, kShowLabelWidth),
     notesEdit(SHOWPERS_NOTES, 7, 141, 270, 80),
     sizedButton(SHOWPERS_RELATIONS, "&Relations", 7, 229, 56),
@@ -173,9 +173,9 @@ constexpr ControlTemplate kShowEvent[] = {
     label("Date :", 7, 67, kShowLabelWidth),
     edit(SHOWEVENT_DATE, kShowValueX, 65, 120, 64),
     label("Source :", 7, 83, kShowLabelWidth),
-    edit(SHOWEVENT_SOURCE, kShowValueX, 81, 238, 79),
+    edit(SHOWEVENT_SOURCE, kShowValueX, 81, 226, 79),
     label("Place :", 7, 99, kShowLabelWidth),
-    edit(SHOWEVENT_PLACE, kShowValueX, 97, 238, 79),
+    edit(SHOWEVENT_PLACE, kShowValueX, 97, 226, 79),
     label("Notes :", 7, 115, kShowLabelWidth),
     notesEdit(SHOWEVENT_NOTES, 7, 125, 270, 80),
     defaultButton(SHOWEVENT_OK, "O&K", 215, 213),
@@ -191,7 +191,7 @@ constexpr DialogTemplate kDialogs[] = {
      kMarriage},
     {"DeathDlgBox", "Taviolin - death details", kEventWidth, eventHeight(0), kFace, kPoints,
      kDeath},
-    {"MarSelDlgBox", "Taviolin - marriage list", 307, 147, kFace, kPoints, kMarriageList},
+    {"MarSelDlgBox", "Taviolin - marriage list", 320, 147, kFace, kPoints, kMarriageList},
     {"ShowPersonDlgBox", "Taviolin - personal details summary", 327, 250, kFace, kPoints,
      kShowPerson},
     {"ShowEventDlgBox", "Taviolin - event summary", 327, 234, kFace, kPoints, kShowEvent},
