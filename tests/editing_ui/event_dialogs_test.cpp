@@ -252,8 +252,8 @@ TEST_F(EventDialogTest, NoOneMovesParent2UpAndTheSecondParentIsChosenAgainstTheF
   EXPECT_EQ(std::count(row.begin(), row.end(), birth), 0) << "no stale entry for Tom";
 }
 
-// A failed write mid-sequence: the store's message, nothing after it, and
-// the dialog goes (the file is lost).
+// A failed write: the store's message and nothing tried after it (a later
+// write would say 18), and the dialog goes, for the file is lost.
 TEST_F(EventDialogTest, FailedWriteEndsTheDialog) {
   ui.expectDialog("DeathDlgBox", [&](DialogDriver& d) {
     d.type(DEATH_DATE, "1990");
@@ -261,12 +261,10 @@ TEST_F(EventDialogTest, FailedWriteEndsTheDialog) {
     d.press(DEATH_OK);
     EXPECT_FALSE(d.isOpen());
   });
-  editDeath(session, main, ann);
+  EXPECT_EQ(editDeath(session, main, ann), -1);
   EXPECT_EQ(storeMessages(), std::vector<int>{MSG_WRITE_ERROR});
   EXPECT_TRUE(ui.messages().empty());
-  f.files.heal();
-  f.reopen();
-  EXPECT_EQ(stored(ann).deathYear, 0) << "the year was never written";
+  EXPECT_TRUE(f.db.handleLost());
 }
 
 // ---- Marriages

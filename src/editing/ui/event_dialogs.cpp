@@ -86,22 +86,24 @@ EventInput typed(const EventDialog& s, WindowHandle dialog) {
 
 void pressOk(EventDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
+  db.gatherWrites();
   const bool saved =
       saveEvent(db, s.session.host, dialog, s.edit, typed(s, dialog), SaveMode::kClose);
-  endCommand(db);
-  if (!saved && !db.handleLost()) return;
-  // A store that lost its file can save nothing more: the dialog goes.
-  s.result = saved && !db.eventFree(s.edit.refno) ? s.edit.refno : -1;
+  const bool onDisk = endCommand(db);
+  // Refused input keeps the dialog; a store that lost its file can save
+  // nothing more, so the dialog goes, and says nothing was stored.
+  if (!saved && onDisk) return;
+  s.result = saved && onDisk && !db.eventFree(s.edit.refno) ? s.edit.refno : -1;
   endDialog(dialog, 1);
 }
 
 // Saves, stays open on what was stored, and prints the working copy.
 void pressPrint(EventDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
+  db.gatherWrites();
   const bool saved =
       saveEvent(db, s.session.host, dialog, s.edit, typed(s, dialog), SaveMode::kStayOpen);
-  endCommand(db);
-  if (!saved) return;
+  if (!endCommand(db) || !saved) return;
   s.result = s.edit.refno;
   setEditModified(dialog, s.ids.notes, false);
   showPeople(s, dialog);
@@ -110,6 +112,7 @@ void pressPrint(EventDialog& s, WindowHandle dialog) {
 
 void pressCancel(EventDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
+  db.gatherWrites();
   if (s.edit.createdHere > 0) {
     cancelEdit(db, s.edit);
     s.result = -1;
@@ -129,6 +132,7 @@ void pressErase(EventDialog& s, WindowHandle dialog) {
   ask.defaultButton = kIdCancel;
   if (s.session.host.messageBox(dialog, ask) != kIdOk) return;
   Database& db = s.session.db;
+  db.gatherWrites();
   eraseEditedEvent(db, s.edit);
   endCommand(db);
   s.result = -1;
@@ -150,6 +154,7 @@ void changeSpouse(EventDialog& s, WindowHandle dialog) {
   PersonSelectRequest& request = s.session.editing.select;
   requestSpouse(db, s.edit, request);
   const int chosen = selectPerson(s.session, dialog, request);
+  db.gatherWrites();
   const bool changed = takeSpouse(db, s.session.host, dialog, s.edit, chosen);
   endCommand(db);  // the sex filled in is written at once
   if (!changed) return;
@@ -195,6 +200,7 @@ template <typename Open>
 int runEventDialog(Session& session, WindowHandle owner, const EventControls& ids,
                    DialogProc procedure, Open open) {
   EventDialog state{session, ids, {}};
+  session.db.gatherWrites();
   const bool opened = open(state.edit);
   // An event made on opening is on the disk before the user sees it.
   endCommand(session.db);

@@ -40,11 +40,13 @@ void pressOk(EventSummaryDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
   EventInput input{itemText(dialog, SHOWEVENT_DATE), itemText(dialog, SHOWEVENT_PLACE),
                    itemText(dialog, SHOWEVENT_SOURCE), std::nullopt};
+  db.gatherWrites();
   if (editModified(dialog, SHOWEVENT_NOTES)) input.notes = itemText(dialog, SHOWEVENT_NOTES);
   const bool saved = saveEventSummary(db, s.session.host, dialog, s.summary, input);
-  endCommand(db);
-  // A store that lost its file can save nothing more: the dialog goes.
-  if (saved || db.handleLost()) endDialog(dialog, 1);
+  // Refused input keeps the dialog; a store that lost its file can save
+  // nothing more, so the dialog goes.
+  const bool onDisk = endCommand(db);
+  if (saved || !onDisk) endDialog(dialog, 1);
 }
 
 }  // namespace

@@ -59,11 +59,13 @@ void pressOk(PersonSummaryDialog& s, WindowHandle dialog) {
   PersonSummaryInput input{itemText(dialog, SHOWPERS_SURNAME), itemText(dialog, SHOWPERS_FORENAMES),
                            itemText(dialog, SHOWPERS_BORN), itemText(dialog, SHOWPERS_DIED),
                            std::nullopt};
+  db.gatherWrites();
   if (editModified(dialog, SHOWPERS_NOTES)) input.notes = itemText(dialog, SHOWPERS_NOTES);
   const bool saved = savePersonSummary(db, s.session.host, dialog, s.summary, input);
-  endCommand(db);
-  // A store that lost its file can save nothing more: the dialog goes.
-  if (saved || db.handleLost()) endDialog(dialog, 1);
+  // Refused input keeps the dialog; a store that lost its file can save
+  // nothing more, so the dialog goes.
+  const bool onDisk = endCommand(db);
+  if (saved || !onDisk) endDialog(dialog, 1);
 }
 
 void command(PersonSummaryDialog& s, WindowHandle dialog, int id) {
