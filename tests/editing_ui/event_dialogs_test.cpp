@@ -353,3 +353,84 @@ TEST_F(EventDialogTest, MarriageListChoosesByLineDoubleClickOrCreate) {
 
 }  // namespace
 }  // namespace tav::test
+
+namespace tav::test {
+namespace {
+
+// A new user enters three generations by the dialogs alone, from an empty
+// file, and finds the same family after reopening it.
+using NewFamilyTest = EditingFixture;
+
+TEST_F(NewFamilyTest, ThreeGenerationsEnteredByTheDialogsSurviveAReopen) {
+  const auto pick = [&](int refno) {
+    return [this, refno](DialogDriver& s) {
+      s.type(PERSSEL_REFNO, std::to_string(refno));
+      ui.answer(kIdYes);
+      s.press(PERSSEL_SELECT);
+    };
+  };
+  // Each person in the next free slot: names, sex, then the birth.
+  const auto enter = [&](int refno, const char* forenames, int sexButton, const char* born,
+                         int parent) {
+    ui.expectDialog("PersonDlgBox", [&](DialogDriver& p) {
+      p.type(PERSON_SURNAME, "Oak");
+      p.type(PERSON_FORENAMES, forenames);
+      p.press(sexButton);
+      ui.expectDialog("BirthDlgBox", [&](DialogDriver& b) {
+        b.type(BIRTH_DATE, born);
+        if (parent > 0) {
+          ui.expectDialog("PersSelDlgBox", pick(parent));
+          if (parent == 1) ui.answer(kIdYes);  // "Is Oak, Eve the other parent?"
+          b.press(BIRTH_CHANGE_PARENT1);
+        }
+        b.press(BIRTH_OK);
+      });
+      p.press(PERSON_BIRTH_DETAILS);
+      p.press(PERSON_OK);
+    });
+    openPerson(refno);
+  };
+  enter(1, "Adam", PERSON_MALE, "1900", 0);
+  enter(2, "Eve", PERSON_FEMALE, "1902", 0);
+  ui.expectDialog("PersonDlgBox", [&](DialogDriver& p) {
+    ui.expectDialog("MarSelDlgBox", [](DialogDriver& m) { m.press(MARSEL_CREATE); });
+    ui.expectDialog("MarriageDlgBox", [&](DialogDriver& m) {
+      m.type(MARRIAGE_DATE, "1925");
+      ui.expectDialog("PersSelDlgBox", pick(2));
+      m.press(MARRIAGE_CHANGE_SPOUSE);
+      m.press(MARRIAGE_OK);
+    });
+    p.press(PERSON_MARRIAGE_DETAILS);
+    p.press(PERSON_OK);
+  });
+  openPerson(1);
+  enter(3, "Cain", PERSON_MALE, "1926", 1);
+  enter(4, "Enoch", PERSON_MALE, "1950", 3);
+
+  f.reopen();
+  EXPECT_EQ(f.db.usedPeople, 4);
+  const struct {
+    int refno, birthYear, parent1, parent2;
+  } people[] = {{1, 1900, -1, -1}, {2, 1902, -1, -1}, {3, 1926, 1, 2}, {4, 1950, 3, -1}};
+  for (const auto& p : people) {
+    EXPECT_EQ(stored(p.refno).birthYear, p.birthYear) << p.refno;
+    const int birth = birthEventOf(f.db, p.refno);
+    ASSERT_GT(birth, 0) << p.refno;
+    EXPECT_EQ(f.db.EventBuffer.persons[1], p.parent1) << p.refno;
+    EXPECT_EQ(f.db.EventBuffer.persons[2], p.parent2) << p.refno;
+  }
+  EventList marriages;
+  marriagesOf(f.db, 2, marriages);
+  ASSERT_GT(marriages[0], 0);
+  ASSERT_EQ(f.db.readEvent(marriages[0]), 1);
+  EXPECT_EQ(f.db.EventBuffer.year, 1925);
+  EXPECT_EQ(f.db.EventBuffer.persons[0], 1);
+  EXPECT_EQ(f.db.EventBuffer.persons[1], 2);
+  EventList children;
+  childrenOf(f.db, 3, children);
+  EXPECT_EQ(children[0], birthEventOf(f.db, 4));
+  EXPECT_TRUE(storeMessages().empty());
+}
+
+}  // namespace
+}  // namespace tav::test
