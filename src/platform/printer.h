@@ -42,9 +42,11 @@ class Printer {
   virtual bool startPage() = 0;
   // Ends the page (calling the abort callback after it); false as startPage.
   virtual bool endPage() = 0;
-  // Ends the document; false when it could not be completed.
+  // Ends the document; false when it could not be completed. Its pages may
+  // reach the printing system only now (the abort callback is then asked
+  // between them); a document without pages sends nothing.
   virtual bool endDocument() = 0;
-  // Drops the document: nothing of it is printed (a file printer removes its file).
+  // Drops the document: nothing of it is printed and no file is left.
   virtual void abortDocument() = 0;
   // Draws on the current page; measures text outside pages too.
   virtual DC& dc() = 0;

@@ -39,6 +39,32 @@ bool startDocument(ListPageSetup& s) {
   return device.printer().startDocument(job.documentName(s.documentName));
 }
 
+void drawTitle(ListPageSetup& s, DC& dc) {
+  const PrinterInfo& info = s.device.info();
+  const PageBorders& b = s.borders;
+  dc.selectFont(s.device.fonts().title);
+  std::string title = s.title;
+  Size extent = dc.textExtent(title);
+  int x = (info.pageWidth - extent.cx) / 2;
+  if (x < b.left) {
+    title = fieldText(s.db.header.title);
+    extent = dc.textExtent(title);
+    x = (info.pageWidth - extent.cx) / 2;
+  }
+  dc.textOut(x, b.top - extent.cy - 1, title);
+}
+
+void drawFooter(ListPageSetup& s, const PageState& page, DC& dc) {
+  const PrinterInfo& info = s.device.info();
+  const PageBorders& b = s.borders;
+  dc.selectFont(s.device.fonts().footer);
+  const int footerY = info.pageHeight - b.bottom + 1;
+  dc.textOut(b.left, footerY,
+             programTitle() + " - " + printDateText(s.db.dateStyle(), s.db.host().now()));
+  const std::string number = "Page " + std::to_string(page.page);
+  dc.textOut(info.pageWidth - b.right - dc.textExtent(number).cx, footerY, number);
+}
+
 void drawFurniture(ListPageSetup& s, PageState& page) {
   PrintDevice& device = s.device;
   DC& dc = device.dc();
@@ -53,23 +79,8 @@ void drawFurniture(ListPageSetup& s, PageState& page) {
   page.x = b.left + page.charWidth;
 
   dc.setBackgroundMode(BackgroundMode::kTransparent);
-  dc.selectFont(fonts.title);
-  std::string title = s.title;
-  Size extent = dc.textExtent(title);
-  int x = (info.pageWidth - extent.cx) / 2;
-  if (x < b.left) {
-    title = fieldText(s.db.header.title);
-    extent = dc.textExtent(title);
-    x = (info.pageWidth - extent.cx) / 2;
-  }
-  dc.textOut(x, b.top - extent.cy - 1, title);
-
-  dc.selectFont(fonts.footer);
-  const int footerY = info.pageHeight - b.bottom + 1;
-  dc.textOut(b.left, footerY,
-             programTitle() + " - " + printDateText(s.db.dateStyle(), s.db.host().now()));
-  const std::string number = "Page " + std::to_string(page.page);
-  dc.textOut(info.pageWidth - b.right - dc.textExtent(number).cx, footerY, number);
+  if (s.headers) drawTitle(s, dc);
+  if (s.footers) drawFooter(s, page, dc);
 
   dc.selectBrush({kWhite, true});
   dc.rectangle(frameOf(info, b));

@@ -32,6 +32,8 @@ struct ListPageSetup {
   PageBorders borders;
   std::string title;         // centred above the frame
   std::string documentName;  // "Person List": the job is named by PrintJob::documentName
+  bool headers = true;       // the title above the frame
+  bool footers = true;       // the footer below it
 };
 
 // Starts the next page and draws its furniture; 1 when it is ready, 0 when

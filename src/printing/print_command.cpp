@@ -10,15 +10,9 @@ namespace {
 // The dialog-first order: the program's windows stay disabled while the
 // dialog is open, and only those it disabled come back.
 int dialogWithWindowsDisabled(const PrintCommand& command, WindowHandle owner) {
-  std::vector<WindowHandle> disabled;
-  for (WindowHandle w : topLevelWindows()) {
-    if (!isWindowEnabled(w)) continue;
-    enableWindow(w, false);
-    disabled.push_back(w);
-  }
+  const std::vector<WindowHandle> disabled = disableProgramWindows();
   const int result = command.dialog(owner, nullptr);
-  for (WindowHandle w : disabled)
-    if (isWindow(w)) enableWindow(w, true);
+  enableWindows(disabled);
   return result;
 }
 

@@ -17,8 +17,7 @@ void showLines(WindowHandle box, const PrintJob& job) {
 
 // Enables again what the job disabled, and only that.
 void enableDisabled(PrintJob& job) {
-  for (WindowHandle w : job.disabledWindows)
-    if (isWindow(w)) enableWindow(w, true);
+  enableWindows(job.disabledWindows);
   job.disabledWindows.clear();
 }
 
@@ -39,6 +38,21 @@ void cancel(PrintJob& job) {
 
 }  // namespace
 
+std::vector<WindowHandle> disableProgramWindows() {
+  std::vector<WindowHandle> disabled;
+  for (WindowHandle w : topLevelWindows()) {
+    if (!isWindowEnabled(w)) continue;
+    enableWindow(w, false);
+    disabled.push_back(w);
+  }
+  return disabled;
+}
+
+void enableWindows(const std::vector<WindowHandle>& windows) {
+  for (WindowHandle w : windows)
+    if (isWindow(w)) enableWindow(w, true);
+}
+
 std::intptr_t PRINTINGDLGPROC(WindowHandle dialog, const Message& message) {
   PrintJob* job = dialogState<PrintJob>(dialog);
   if (job == nullptr) return 0;
@@ -58,12 +72,7 @@ std::intptr_t PRINTINGDLGPROC(WindowHandle dialog, const Message& message) {
 void startProgress(Session& session, WindowHandle owner, std::string_view text) {
   PrintJob& job = session.printing;
   job.start(text);
-  job.disabledWindows.clear();
-  for (WindowHandle w : topLevelWindows()) {
-    if (!isWindowEnabled(w)) continue;
-    enableWindow(w, false);
-    job.disabledWindows.push_back(w);
-  }
+  job.disabledWindows = disableProgramWindows();
   job.progressBox = createDialog(owner, "PrintingDlgBox", PRINTINGDLGPROC, WindowState(job));
   job.detailChanged = [&job] {
     if (job.progressBox != 0) showLines(job.progressBox, job);

@@ -4,6 +4,7 @@
 // Cancel is the only thing the user can do.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -21,6 +22,11 @@ void startProgress(Session& session, WindowHandle owner, std::string_view text);
 // modal dialog's owner) stays disabled. Nothing after a Cancel, which did
 // both already.
 void endProgress(Session& session);
+
+// Disables every window and dialog of the program that is enabled and
+// returns them; enableWindows gives back exactly those that still exist.
+std::vector<WindowHandle> disableProgramWindows();
+void enableWindows(const std::vector<WindowHandle>& windows);
 
 std::intptr_t PRINTINGDLGPROC(WindowHandle dialog, const Message& message);
 
