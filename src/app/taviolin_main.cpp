@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   if (!gallery && !tav::claimSingleInstance("taviolin", activateMainWindow)) return 0;
 
   tav::DesktopHost host;
-  tav::ProfileSettings settings(tav::settingsFilePath());
+  tav::ProfileSettings settings(tav::settingsFilePath(), &host);
   const std::filesystem::path startDirectory = std::filesystem::current_path();
   tav::MainWindowSetup setup{.host = &host,
                              .files = &tav::hostFileSystem(),

@@ -413,7 +413,7 @@ bool Importer::scan(PositionedFile& file) {
   LineReader reader(file);
   Line line;
   if (!reader.next(line) || !line.wellFormed || line.tag != Tag::kHead) {
-    showMessage(host_, db_.owner(), MSG_NOT_GEDCOM);
+    showMessage(host_, db_.owner(), file.failed() ? MSG_READ_ERROR : MSG_NOT_GEDCOM);
     return false;
   }
   bool inHeader = true;
@@ -814,6 +814,8 @@ GedcomImportResult Importer::run() {
       return result_;
     }
     if (!scan(*file)) return result_;
+    // A file that could not be read to its end is not taken as ended there.
+    if (file->failed()) return showMessage(host_, db_.owner(), MSG_READ_ERROR), result_;
   }
   if (request_.confirmHeader && !request_.confirmHeader(header_)) return result_;
   run_ = findRoom();
@@ -825,8 +827,16 @@ GedcomImportResult Importer::run() {
   if (file == nullptr) return result_;
   WaitCursor wait(host_);
   // Each step fails only when the data file could not be written, which
-  // has closed it: nothing more can be stored.
-  if (!importPass(*file) || !storeFamilies() || !linkChildren()) {
+  // has closed it, or the GEDCOM file could not be read: nothing more can
+  // be stored. What was stored goes to the disk in few writes either way.
+  db_.gatherWrites();
+  bool stored = importPass(*file);
+  if (stored && file->failed()) {
+    showMessage(host_, db_.owner(), MSG_READ_ERROR);
+    stored = false;
+  }
+  stored = stored && storeFamilies() && linkChildren();
+  if (!db_.commitWrites() || !stored) {
     reportStop();
     return result_;
   }

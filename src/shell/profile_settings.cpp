@@ -1,5 +1,7 @@
 #include "shell/profile_settings.h"
 
+#include "resources/messages.h"
+
 namespace tav {
 
 std::string ProfileSettings::get(const std::string& section, const std::string& key) {
@@ -9,7 +11,9 @@ std::string ProfileSettings::get(const std::string& section, const std::string& 
 void ProfileSettings::set(const std::string& section, const std::string& key,
                           const std::string& value) {
   profile_.set(section, key, value);
-  profile_.save();
+  if (profile_.save() || host_ == nullptr || saveFailureShown_) return;
+  saveFailureShown_ = true;
+  showMessage(*host_, 0, MSG_SETTINGS_NOT_SAVED);
 }
 
 }  // namespace tav

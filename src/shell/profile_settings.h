@@ -4,6 +4,7 @@
 // program that is killed later loses nothing already stored.
 #include <string>
 
+#include "platform/host.h"
 #include "platform/profile.h"
 #include "shell/settings_store.h"
 
@@ -11,16 +12,20 @@ namespace tav {
 
 class ProfileSettings : public SettingsStore {
  public:
-  // Reads `path` (settingsFilePath() for the program's own file).
-  explicit ProfileSettings(std::string path) : profile_(std::move(path)) {}
+  // Reads `path` (settingsFilePath() for the program's own file). A file
+  // that cannot be written is said through `host` (message 240), once a run.
+  explicit ProfileSettings(std::string path, Host* host = nullptr)
+      : profile_(std::move(path)), host_(host) {}
 
   std::string get(const std::string& section, const std::string& key) override;
   // Stores the value and writes the file; a file that cannot be written keeps
-  // the value for this run only (nothing is reported, as for reading).
+  // the value for this run only.
   void set(const std::string& section, const std::string& key, const std::string& value) override;
 
  private:
   Profile profile_;
+  Host* host_;
+  bool saveFailureShown_ = false;
 };
 
 }  // namespace tav
