@@ -26,11 +26,6 @@ struct PersonNavigation {
   std::string lastNameSearched;  // at most 31 characters
 };
 
-struct ListRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const ListRect&) const = default;
-};
-
 // Where command 40 creates the person list on a screen of the given size,
 // `mainCharWidth` being the main window font's average character width.
 ListRect personListPlacement(int screenWidth, int screenHeight, int mainCharWidth);
