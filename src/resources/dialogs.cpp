@@ -147,7 +147,7 @@ constexpr DialogTemplate kDialogs[] = {
 const std::vector<DialogTemplate>& everyDialog() {
   static const std::vector<DialogTemplate> all = [] {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
-    for (std::span<const DialogTemplate> table : {personEditingDialogs()})
+    for (std::span<const DialogTemplate> table : {personEditingDialogs(), printingDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();

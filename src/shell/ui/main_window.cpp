@@ -6,6 +6,7 @@
 
 #include "check/error_list.h"
 #include "editing/editing_state.h"
+#include "printing/print_job.h"
 #include "editing/ui/person_select_dialog.h"
 #include "platform/common_dialogs.h"
 #include "platform/print.h"
@@ -52,12 +53,13 @@ struct MainWindow {
   MainWindow(const MainWindowSetup& s, WindowHandle window)
       : setup(s),
         db(*s.host, *s.files),
-        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, window} {}
+        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, printing, window} {}
   MainWindowSetup setup;
   Database db;
   PersonNavigation nav;
   ErrorList errors;
   EditingState editing;
+  PrintJob printing;
   Session session;
   RecentFiles recent;
   std::array<bool, kRecentFileCount> recentItems{};
