@@ -83,5 +83,6 @@ constexpr ControlTemplate icon(std::string_view name, int x, int y) {
 // The tables beside the shell's, each served by findDialog and the gallery.
 std::span<const DialogTemplate> personEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
+std::span<const DialogTemplate> printOutDialogs();
 
 }  // namespace tav::res

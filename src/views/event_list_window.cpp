@@ -5,12 +5,15 @@
 
 #include "editing/editing_state.h"
 #include "platform/window.h"
+#include "printing/print_command.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "resources/strings.h"
 #include "ui/session.h"
 #include "views/event_list.h"
 #include "views/list_window.h"
 #include "views/person_list_window.h"
+#include "views/print_event_list_dialog.h"
 
 namespace tav {
 namespace {
@@ -20,7 +23,10 @@ constexpr std::string_view kClassName = "Events";
 // Commands of "EventsMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
-    CMD_PRINT, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART, CMD_INDEX, CMD_RELATIVE_LIST,
+    CMD_ANCESTOR_CHART,
+    CMD_DESCENDANT_CHART,
+    CMD_INDEX,
+    CMD_RELATIVE_LIST,
 };
 
 // The state of the event list, owned by its window.
@@ -72,8 +78,26 @@ void doubleClick(EventListWindow& s, int y) {
   // the list repaints after it.
 }
 
+// The printer first, then the dialog; "Printing events" while it prints.
+void print(EventListWindow& s, WindowHandle window) {
+  Session& session = s.session;
+  EventListPrintChoice choice;
+  runPrintCommand(session, window,
+                  {.order = PrintCommand::Order::kPrinterFirst,
+                   .dialog =
+                       [&](WindowHandle owner, PrintDevice* device) {
+                         return printEventListDialog(session, owner, device, choice);
+                       },
+                   .progressText = std::string(res::stringText(MSG_PRINTING_EVENTS)),
+                   .printOut =
+                       [&](PrintDevice& device, PrintJob& job) {
+                         printEventList(device, job, session.db, choice.borders, choice.options);
+                       }});
+}
+
 void command(EventListWindow& s, WindowHandle window, int id) {
-  sharedListWindowCommand(s.session, window, ListWindow::kEventList, id);
+  if (sharedListWindowCommand(s.session, window, ListWindow::kEventList, id)) return;
+  if (id == CMD_PRINT) print(s, window);
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/session.h"
 #include "resources/dialogue.h"
 #include "resources/help_index.h"
+#include "resources/messages.h"
+#include "support/recording_printer.h"
 #include "views/event_list.h"
 #include "views_ui/views_ui_fixture.h"
 
@@ -90,7 +94,7 @@ TEST_F(EventListWindowTest, MenuOffersWhatTheProgramHas) {
       {CMD_CLOSE, true},           {CMD_EXIT, true},
       {CMD_PERSON_LIST, true},     {CMD_MAIN_WINDOW, true},
       {CMD_HELP_USING, true},      {CMD_HELP_INTRODUCTION, true},
-      {CMD_ABOUT, true},           {CMD_PRINT, false},
+      {CMD_ABOUT, true},           {CMD_PRINT, true},
       {CMD_ANCESTOR_CHART, false}, {CMD_DESCENDANT_CHART, false},
       {CMD_INDEX, false},          {CMD_RELATIVE_LIST, false},
   };
@@ -137,6 +141,86 @@ TEST_F(EventListWindowTest, EachListClosesTheOtherAsItOpens) {
   EXPECT_EQ(eventListWindow(), 0u);
   closeEventList();  // nothing open: nothing happens
   EXPECT_NE(personListWindow(), 0u);
+}
+
+// The print dialog's O&K with what the user typed, and what it printed.
+TEST_F(EventListWindowTest, PrintDialogReadsTheRangeInFull) {
+  RecordingPrinter printer;
+  const WindowHandle w = openEvents();
+  const struct {
+    const char* from;
+    const char* to;
+    int message;  // 0: accepted
+    const char* firstPrinted;
+    const char* lastPrinted;
+  } cases[] = {
+      {"First", "Last", 0, "0001)", "0006)"},
+      {"first", "Last", MSG_BAD_FIRST_REFNO, "", ""},
+      {"", "Last", MSG_BAD_FIRST_REFNO, "", ""},
+      {"12a", "Last", MSG_BAD_FIRST_REFNO, "", ""},
+      {"0", "Last", 0, "0001)", "0006)"},
+      {"2", "3", 0, "0002)", "0003)"},
+      {"40000", "Last", MSG_LAST_REFNO_GREATER, "", ""},  // not narrowed to 16 bits
+      {"3", "40000", 0, "0003)", "0006)"},                // beyond the slots: to the end
+      {"1", "", MSG_BAD_LAST_REFNO, "", ""},
+      {"1", "last", MSG_BAD_LAST_REFNO, "", ""},
+      {"4", "3", MSG_LAST_REFNO_GREATER, "", ""},
+  };
+  for (const auto& c : cases) {
+    printer.documents.clear();
+    ui.expectDialog("PrintEvLevDlgBox", [&](DialogDriver& d) {
+      EXPECT_EQ(d.text(PRINTEVLEV_PRINTER), "Recording printer");
+      EXPECT_EQ(d.text(PRINTEVLEV_FROM), "First");
+      EXPECT_EQ(d.text(PRINTEVLEV_TO), "Last");
+      d.type(PRINTEVLEV_FROM, c.from);
+      d.type(PRINTEVLEV_TO, c.to);
+      d.press(PRINTEVLEV_OK);
+      if (c.message == 0) return;
+      EXPECT_EQ(ui.lastMessage().id, c.message) << c.from << " to " << c.to;
+      EXPECT_TRUE(d.isOpen());
+      d.press(PRINTEVLEV_CANCEL);
+    });
+    ui.command(w, CMD_PRINT);
+    if (c.message != 0) {
+      EXPECT_TRUE(printer.documents.empty()) << c.from << " to " << c.to;
+      continue;
+    }
+    ASSERT_EQ(printer.documents.size(), 1u) << c.from << " to " << c.to;
+    std::vector<std::string> refnos;
+    for (const std::string& t : printer.documents[0].pages.at(0).textStrings())
+      if (t.size() == 5 && t.back() == ')') refnos.push_back(t);
+    ASSERT_FALSE(refnos.empty());
+    EXPECT_EQ(refnos.front(), c.firstPrinted) << c.from << " to " << c.to;
+    EXPECT_EQ(refnos.back(), c.lastPrinted) << c.from << " to " << c.to;
+    EXPECT_EQ(std::count(refnos.begin(), refnos.end(), "0005)"), 0) << "the free slot";
+  }
+  EXPECT_TRUE(isWindowEnabled(w)) << "the windows come back after each job";
+}
+
+TEST_F(EventListWindowTest, PrintLevelIsKeptForTheRunAndTheProgressBoxSaysWhatPrints) {
+  RecordingPrinter printer;
+  const WindowHandle w = openEvents();
+  ui.expectDialog("PrintEvLevDlgBox", [&](DialogDriver& d) {
+    EXPECT_TRUE(d.isChecked(PRINTEVLEV_SUMMARY)) << "summary at the start";
+    EXPECT_FALSE(d.isChecked(PRINTEVLEV_FULL));
+    d.press(PRINTEVLEV_FULL);
+    d.press(PRINTEVLEV_CANCEL);
+  });
+  ui.command(w, CMD_PRINT);
+  EXPECT_TRUE(printer.documents.empty());
+  closeEventList();
+  const WindowHandle again = openEvents();
+  ui.expectDialog("PrintEvLevDlgBox", [&](DialogDriver& d) {
+    EXPECT_TRUE(d.isChecked(PRINTEVLEV_FULL)) << "chosen before, even though cancelled";
+    d.press(PRINTEVLEV_OK);
+  });
+  std::string progress;
+  ui.expectDialog("PrintingDlgBox", [&](DialogDriver& d) { progress = d.text(PRINTING_LINE1); });
+  ui.command(again, CMD_PRINT);
+  EXPECT_EQ(progress, "Printing events");
+  ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_TRUE(printer.documents[0].pages.at(0).findText("Date:").has_value()) << "full print";
+  EXPECT_EQ(printer.documents[0].name, "Kovabin 1 - Event List");
 }
 
 TEST_F(EventListWindowTest, KeysScrollAndF1OpensTheUsingTopic) {
