@@ -1,7 +1,10 @@
 #include "app/tool_args.h"
 
 #include <charconv>
+#include <cstdio>
 #include <iostream>
+
+#include "platform/cp1252.h"
 
 namespace tav {
 
@@ -41,6 +44,22 @@ std::optional<int> parseWholeNumber(const std::string& text, int lo, int hi) {
     return std::nullopt;
   }
   return value;
+}
+
+std::string terminalText(std::string_view cp1252) {
+  std::string out;
+  for (const char c : cp1252) {
+    const auto byte = static_cast<unsigned char>(c);
+    const char32_t code = cp1252ToUnicode(byte);
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    } else {
+      out += cp1252ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  return out;
 }
 
 int toolFailure(const std::string& utf8Text) {

@@ -13,6 +13,7 @@
 #include "app/tool_gedcom_verbs.h"
 #include "app/tool_host.h"
 #include "platform/cp1252.h"
+#include "resources/texts.h"
 #include "store/database.h"
 #include "store/families.h"
 #include "store/person_text.h"
@@ -21,7 +22,9 @@ namespace tav {
 
 namespace {
 
-std::string utf8(std::string_view cp1252) { return cp1252ToUtf8(cp1252); }
+std::string utf8(std::string_view cp1252) {
+  return terminalText(cp1252);
+}
 
 int runNew(int argc, char** argv) {
   auto args = parseToolArgs(argc, argv, {"title", "people", "events"}, {"yes"});
@@ -204,7 +207,9 @@ constexpr ToolVerb kVerbs[] = {
 
 bool openForTool(Database& db, const std::string& file) {
   db.path = file;
-  return db.openFile(0) == 1;
+  if (db.openFile(0) == 1) return true;
+  if (db.olderFormat()) std::cerr << "taviolin-tool: " << res::kOlderFormatText << "\n";
+  return false;
 }
 
 std::span<const ToolVerb> toolVerbs() { return kVerbs; }

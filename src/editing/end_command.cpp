@@ -3,10 +3,11 @@
 namespace tav {
 
 bool endCommand(Database& db) {
-  // The counters and highest refnos reach the file with the header, so a
-  // file left by a kill after this still describes every slot in use.
+  // The counters and highest refnos go with the header, and the whole
+  // command is put on the disk, so a kill or a power cut after this loses
+  // nothing the user confirmed.
   db.flushHeader();
-  return !db.handleLost();
+  return db.commitWrites();
 }
 
 }  // namespace tav

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop.h"
 #include "platform/printer.h"
 
 namespace tav {

@@ -1,6 +1,7 @@
 #include "printing/list_page.h"
 
 #include "platform/host.h"
+#include "resources/show_message.h"
 #include "resources/messages.h"
 #include "store/database.h"
 #include "store/dates.h"

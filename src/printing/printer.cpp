@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "shell/font_maker.h"
+#include "settings/font_maker.h"
 
 namespace tav {
 namespace {

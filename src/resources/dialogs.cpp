@@ -2,12 +2,12 @@
 // dialogs, in the conventions of dialog_kit.h.
 #include <vector>
 
+#include "platform/names.h"
 #include "platform/templates.h"
 #include "resources/dialog_kit.h"
-#include "resources/resource_set.h"
 #include "resources/dialogue.h"
 #include "resources/images.h"
-#include "resources/names.h"
+#include "resources/resource_set.h"
 #include "resources/texts.h"
 
 namespace tav::res {
@@ -148,7 +148,7 @@ const std::vector<DialogTemplate>& everyDialog() {
   static const std::vector<DialogTemplate> all = [] {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
     for (std::span<const DialogTemplate> table :
-         {personEditingDialogs(), printingDialogs(), printOutDialogs()})
+         {personEditingDialogs(), eventEditingDialogs(), printingDialogs(), printOutDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();
@@ -157,11 +157,7 @@ const std::vector<DialogTemplate>& everyDialog() {
 
 }  // namespace
 
-const DialogTemplate* findDialog(std::string_view name) {
-  for (const DialogTemplate& d : everyDialog())
-    if (sameName(d.name, name)) return &d;
-  return nullptr;
-}
+const DialogTemplate* findDialog(std::string_view name) { return findByName(everyDialog(), name); }
 
 std::span<const DialogTemplate> allDialogs() { return everyDialog(); }
 

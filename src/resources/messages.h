@@ -273,8 +273,14 @@ enum MessageId : int {
   MSG_ASK_CORRECT = 237,
   MSG_TOO_MANY_NOTE_LINES = 238,
 
+  // The settings file
+  MSG_SETTINGS_NOT_SAVED = 240,
+
   // Opening: a header whose slot counts do not fit its file
   MSG_HEADER_DOES_NOT_FIT = 250,
+
+  MSG_FILE_IN_USE = 260,
+  MSG_CANNOT_PASTE_CHARACTER = 261,
 
   // Captions of the font-choice dialog, in the order of the font slots
   MSG_SCREEN_FONT_CAPTION = 270,

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/cp1252.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/database.h"
 
 namespace tav {
@@ -23,7 +25,7 @@ bool Database::readNoteLine(std::int32_t offset, NoteLine& line, MessageId seekM
     showMessage(host_, owner_, seekMessage);
     return false;
   }
-  if (file_->read(&line, sizeof line) != sizeof line) {
+  if (readHere(&line, sizeof line) != sizeof line) {
     showMessage(host_, owner_, readMessage);
     return false;
   }
@@ -32,11 +34,11 @@ bool Database::readNoteLine(std::int32_t offset, NoteLine& line, MessageId seekM
 
 Database::LineRead Database::readNoteLineQuietly(std::int32_t offset, NoteLine& line) {
   if (!validNoteOffset(offset) || !seekTo(offset)) return LineRead::kUnreachable;
-  return file_->read(&line, sizeof line) == sizeof line ? LineRead::kRead : LineRead::kShort;
+  return readHere(&line, sizeof line) == sizeof line ? LineRead::kRead : LineRead::kShort;
 }
 
 bool Database::writeNoteLine(std::int32_t offset, const NoteLine& line) {
-  return seekTo(offset) && file_->write(&line, sizeof line) == sizeof line;
+  return seekTo(offset) && writeHere(&line, sizeof line) == sizeof line;
 }
 
 const char* takeNoteLine(const char* text, NoteLine& line) {
@@ -111,14 +113,21 @@ std::int32_t Database::writeNotes(char kind, int owner) {
     } else {
       // Lines are appended on the 72-byte step of the note area, whatever
       // a damaged tail of the file holds.
-      const std::int64_t end = file_ != nullptr ? file_->seekEnd() : -1;
+      // Gathered lines lie past the end of the file on the disk.
+      std::int64_t end = file_ != nullptr ? file_->seekEnd() : -1;
       if (end < 1) {
         showMessage(host_, owner_, MSG_SEEK_END);
         break;
       }
+      end = std::max(end, fileSize_);
       const std::int64_t past = std::max<std::int64_t>(end - noteArea_, 0);
-      slot = static_cast<std::int32_t>(noteArea_ +
-                                       (past + kNoteLineSize - 1) / kNoteLineSize * kNoteLineSize);
+      const std::int64_t at =
+          noteArea_ + (past + kNoteLineSize - 1) / kNoteLineSize * kNoteLineSize;
+      if (at + kNoteLineSize > kLargestDataFile) {
+        showMessage(host_, owner_, MSG_APPEND_NOTES);
+        break;
+      }
+      slot = static_cast<std::int32_t>(at);
       NoteLine blank{};
       blank.next = -1;
       if (!writeNoteLine(slot, blank)) {
@@ -224,15 +233,25 @@ int Database::copyNotesToClipboard(WindowHandle owner) {
   return 1;
 }
 
-int Database::pasteNotesFromClipboard(WindowHandle) {
+int Database::pasteNotesFromClipboard(WindowHandle owner) {
   const auto text = host_.clipboardText();
   if (!text) return 0;
+  // The clipboard holds UTF-8. Nothing is replaced silently: a letter the
+  // code page lacks becomes its plain form, anything else refuses the paste.
   std::string notes;
-  for (std::size_t i = 0; i < text->size() && (*text)[i] != 0; ++i) {
-    const char c = (*text)[i];
-    // Text from other programs may end its lines with LF alone.
-    if (c == '\n' && (i == 0 || (*text)[i - 1] != '\r')) notes += '\r';
-    notes += c;
+  for (std::size_t pos = 0; pos < text->size() && (*text)[pos] != 0;) {
+    const std::size_t at = pos;
+    const char32_t code = decodeUtf8(*text, pos).value_or(0xFFFD);
+    if (const auto byte = unicodeToCp1252(code)) {
+      // Text from other programs may end its lines with LF alone.
+      if (*byte == '\n' && (at == 0 || (*text)[at - 1] != '\r')) notes += '\r';
+      notes += static_cast<char>(*byte);
+    } else if (const std::string_view plain = plainLetter(code); !plain.empty()) {
+      notes += plain;
+    } else {
+      showMessageFormatted(host_, owner, MSG_CANNOT_PASTE_CHARACTER, static_cast<unsigned>(code));
+      return 0;
+    }
   }
   notes.resize(std::min(notes.size(), kPasteLimit));
   std::memcpy(NotesText.data(), notes.data(), notes.size());

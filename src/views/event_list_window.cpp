@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editing/editing_state.h"
+#include "editing/ui/summary_dialogs.h"
 #include "platform/window.h"
 #include "printing/print_command.h"
 #include "resources/dialogue.h"
@@ -69,13 +70,14 @@ void keyDown(EventListWindow& s, WindowHandle window, int virtualKey) {
 }
 
 // A double-click on a used slot shows the event summary on SummaryEvent.
-void doubleClick(EventListWindow& s, int y) {
+// The desktop does not repaint what a closed dialog covered, and the
+// summary may have changed the event: the list repaints after it.
+void doubleClick(EventListWindow& s, WindowHandle window, int y) {
   const int event = s.list->doubleClick(y);
   if (event < 1) return;
   s.session.editing.SummaryEvent = event;
-  // The event summary (ShowEventDlgBox) opens here once it is part of the
-  // program; the desktop does not repaint what a closed dialog covered, so
-  // the list repaints after it.
+  showEventSummary(s.session, window);
+  invalidate(window);
 }
 
 // The printer first, then the dialog; "Printing events" while it prints.
@@ -125,7 +127,7 @@ std::intptr_t EVENTSWNDPROC(WindowHandle window, const Message& message) {
       drawClickedLines(window, s->font, s->list->click(message.point.y), lineHeight);
       return 0;
     case MessageKind::kDoubleClick:
-      doubleClick(*s, message.point.y);
+      doubleClick(*s, window, message.point.y);
       return 0;
     case MessageKind::kCommand:
       command(*s, window, message.id);

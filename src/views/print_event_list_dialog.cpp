@@ -1,6 +1,7 @@
 #include "views/print_event_list_dialog.h"
 
 #include "platform/host.h"
+#include "resources/show_message.h"
 #include "printing/print_dialog.h"
 #include "printing/refno_range.h"
 #include "resources/dialogue.h"

@@ -114,7 +114,8 @@ TEST_F(PersonDialogTest, SexButtonsAreCheckedByTheDialogAndStored) {
   for (const auto& [button, sex] :
        {std::pair{PERSON_MALE, 'M'}, std::pair{PERSON_UNKNOWN_SEX, '\0'},
         std::pair{PERSON_FEMALE, 'F'}}) {
-    ui.expectDialog("PersonDlgBox", [&](DialogDriver& d) {
+    // Captured by value: clang 14 cannot capture a structured binding.
+    ui.expectDialog("PersonDlgBox", [&, button = button](DialogDriver& d) {
       d.press(button);
       for (int other : {PERSON_MALE, PERSON_FEMALE, PERSON_UNKNOWN_SEX})
         EXPECT_EQ(d.isChecked(other), other == button) << button << " " << other;
@@ -206,8 +207,10 @@ TEST_F(PersonDialogTest, AfterASaveThatStaysOpenTheNextSaveKeepsTheNotesChain) {
   ui.expectDialog("PersonDlgBox", [&](DialogDriver& d) {
     d.type(PERSON_NOTES, "first");
     // The Details sequence saves before it opens the event's dialog.
+    ui.expectDialog("BirthDlgBox", [](DialogDriver& e) { e.press(BIRTH_CANCEL); });
     send(d.handle(), Message::command(PERSON_BIRTH_DETAILS));
     d.type(PERSON_NOTES, "second");
+    ui.expectDialog("DeathDlgBox", [](DialogDriver& e) { e.press(DEATH_CANCEL); });
     send(d.handle(), Message::command(PERSON_DEATH_DETAILS));
     d.press(PERSON_OK);
   });

@@ -63,7 +63,7 @@ TEST_F(EventListWindowTest, PaintsEverySlotWithFreeSlotsInGrey) {
       << "a highlighted free slot stays grey on the highlight";
 }
 
-TEST_F(EventListWindowTest, ClicksHighlightAndADoubleClickOnAnEventIsForItsSummary) {
+TEST_F(EventListWindowTest, ClicksHighlightAndADoubleClickOnAnEventShowsItsSummary) {
   const WindowHandle w = openEvents(10);
   ui.click(w, rowPoint(2));
   ui.directDrawing().clear();
@@ -76,11 +76,26 @@ TEST_F(EventListWindowTest, ClicksHighlightAndADoubleClickOnAnEventIsForItsSumma
   const struct {
     int row;
     int summaryEvent;
-  } clicks[] = {{5, -1}, {0, -1}, {3, 3}, {9, 3}, {6, 6}};
+    const char* heading;  // the summary's first line; none for no summary
+  } clicks[] = {
+      {5, -1, nullptr},                      // a free slot
+      {0, -1, nullptr},                      // the empty first row
+      {3, 3, "Death of "}, {9, 3, nullptr},  // the hint bar's row
+      {6, 6, "Death of "},
+  };
   editing.SummaryEvent = -1;
   for (const auto& c : clicks) {
+    std::string heading;
+    if (c.heading != nullptr)
+      ui.expectDialog("ShowEventDlgBox", [&](DialogDriver& d) {
+        heading = d.text(SHOWEVENT_LINE1);
+        d.press(SHOWEVENT_CANCEL);
+      });
     ui.doubleClick(w, rowPoint(c.row));
     EXPECT_EQ(editing.SummaryEvent, c.summaryEvent) << "row " << c.row;
+    if (c.heading != nullptr) {
+      EXPECT_EQ(heading.rfind(c.heading, 0), 0u) << heading;
+    }
   }
   EXPECT_EQ(ui.paint(w).findText("0006")->background, systemColor(SystemColor::kHighlight));
 }

@@ -15,10 +15,6 @@
 namespace tav {
 namespace {
 
-// The event dialogs the Details buttons open; until they are part of the
-// program the buttons stay greyed and nothing calls them.
-constexpr bool kEventDialogsBuilt = false;
-
 // Go to, Create and Link to open dialogs of their own that are not part of
 // the program yet; the buttons stay greyed until they are.
 constexpr bool kRelativeDialogsBuilt = false;
@@ -31,12 +27,6 @@ constexpr int kNotYetAvailable[] = {
     PERSON_DESCENDANT_CHART,
 };
 constexpr int kRelativeButtons[] = {PERSON_GOTO, PERSON_CREATE, PERSON_LINK};
-constexpr int kDetailsButtons[] = {
-    PERSON_BIRTH_DETAILS,
-    PERSON_BAPTISM_DETAILS,
-    PERSON_MARRIAGE_DETAILS,
-    PERSON_DEATH_DETAILS,
-};
 
 struct PersonDialog {
   Session& session;
@@ -87,7 +77,6 @@ void fill(PersonDialog& s, WindowHandle dialog) {
     setItemText(dialog, PERSON_NOTES, db.NotesText.data());
   for (int id : kNotYetAvailable) enableWindow(dialogItem(dialog, id), false);
   for (int id : kRelativeButtons) enableWindow(dialogItem(dialog, id), kRelativeDialogsBuilt);
-  for (int id : kDetailsButtons) enableWindow(dialogItem(dialog, id), kEventDialogsBuilt);
 }
 
 // The names and, once changed, the notes into the working copy and
@@ -134,24 +123,22 @@ void pressDetails(PersonDialog& s, WindowHandle dialog, int id) {
     return;
   }
   if (!takeEdits(s, dialog) || !save(s, dialog)) return;
-  if constexpr (kEventDialogsBuilt) {
-    Session& session = s.session;
-    switch (id) {
-      case PERSON_BIRTH_DETAILS:
-        editBirth(session, dialog, s.refno);
-        break;
-      case PERSON_BAPTISM_DETAILS:
-        editBaptism(session, dialog, s.refno);
-        break;
-      case PERSON_MARRIAGE_DETAILS:
-        editMarriages(session, dialog, s.refno);
-        break;
-      case PERSON_DEATH_DETAILS:
-        editDeath(session, dialog, s.refno);
-        break;
-      default:
-        break;
-    }
+  Session& session = s.session;
+  switch (id) {
+    case PERSON_BIRTH_DETAILS:
+      editBirth(session, dialog, s.refno);
+      break;
+    case PERSON_BAPTISM_DETAILS:
+      editBaptism(session, dialog, s.refno);
+      break;
+    case PERSON_MARRIAGE_DETAILS:
+      editMarriages(session, dialog, s.refno);
+      break;
+    case PERSON_DEATH_DETAILS:
+      editDeath(session, dialog, s.refno);
+      break;
+    default:
+      break;
   }
   takeStored(s, dialog);
 }

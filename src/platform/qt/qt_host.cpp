@@ -11,7 +11,6 @@
 #include "platform/gdi.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_windows.h"
-#include "resources/texts.h"
 
 namespace tav {
 namespace qt {
@@ -160,21 +159,9 @@ std::optional<std::string> QtHost::clipboardText() {
   if (clipboard == nullptr) return std::nullopt;
   const QString text = clipboard->text();
   if (text.isEmpty()) return std::nullopt;
-  std::string out;
-  const std::string bytes = qt::toCp1252(text);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out.push_back('\r');
-    out.push_back(bytes[i]);
-  }
-  return out;
-}
-
-void QtHost::showOlderFormatDialog(WindowHandle owner) {
-  MessageRequest request;
-  request.caption = std::string(res::kOlderFormatCaption);
-  request.text = std::string(res::kOlderFormatText);
-  request.icon = MessageIcon::kInformation;
-  messageBox(owner, request);
+  // What the code page cannot hold is for the caller to decide about.
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 ScreenFontFacts QtHost::screenFontFacts() {
