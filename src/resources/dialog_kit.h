@@ -97,5 +97,6 @@ constexpr ControlTemplate icon(std::string_view name, int x, int y) {
 std::span<const DialogTemplate> personEditingDialogs();
 std::span<const DialogTemplate> eventEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
+std::span<const DialogTemplate> printOutDialogs();
 
 }  // namespace tav::res

@@ -148,7 +148,8 @@ const std::vector<DialogTemplate>& everyDialog() {
   static const std::vector<DialogTemplate> all = [] {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
     for (std::span<const DialogTemplate> table :
-         {personEditingDialogs(), eventEditingDialogs(), printingDialogs()})
+         {personEditingDialogs(), eventEditingDialogs(), printingDialogs(),
+          printOutDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();

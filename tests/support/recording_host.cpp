@@ -12,6 +12,7 @@ int RecordingHost::messageBox(WindowHandle owner, const MessageRequest& request)
 }
 
 void RecordingHost::setCursor(CursorShape shape, int frame) {
+  cursors.push_back(shape);
   if (shape == CursorShape::kClock) clockFrames.push_back(frame);
 }
 

@@ -39,6 +39,7 @@ class RecordingHost : public Host {
   std::vector<ShownMessage> messages;
   std::deque<int> answers;
   std::vector<int> clockFrames;  // frames shown, in order
+  std::vector<CursorShape> cursors;  // every shape set, in order
 };
 
 }  // namespace tav::test
