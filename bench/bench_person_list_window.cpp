@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "check/error_list.h"
+#include "editing/editing_state.h"
 #include "full_file.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
@@ -46,7 +47,8 @@ void BM_PaintPersonListWindow(benchmark::State& state) {
   PersonNavigation nav;
   NoSettings settings;
   ErrorList errors;
-  Session session{host, hostFileSystem(), settings, db, nav, errors, main};
+  EditingState editing;
+  Session session{host, hostFileSystem(), settings, db, nav, errors, editing, main};
   const WindowHandle w = openPersonList(session);
   // A window as tall as a large screen, in the middle of the file.
   moveWindow(w, 0, 0, 640, 1100);

@@ -39,6 +39,7 @@ enum ControlStyle : std::uint32_t {
   kNotify = 1u << 8,        // list box reports selection changes and double-clicks
   kAutoRadio = 1u << 9,     // radio button checks itself when clicked
   kAutoCheck = 1u << 10,
+  kTextLeft = 1u << 11,     // radio button or check box: its text stands left of the box
 };
 
 struct ControlTemplate {

@@ -1,73 +1,17 @@
 // Dialog templates of the application shell and of the person list's go-to
-// dialogs. Coordinates are dialog units of the template font: x units are a
-// quarter of its average character width, y units an eighth of its height.
-// Conventions: 7-unit margins, 50x14 buttons bottom right (default first),
-// 12-unit edits with their labels 2 units lower so the baselines meet.
+// dialogs, in the conventions of dialog_kit.h.
+#include <vector>
+
 #include "platform/templates.h"
+#include "resources/dialog_kit.h"
 #include "resources/resource_set.h"
 #include "resources/dialogue.h"
 #include "resources/images.h"
 #include "resources/names.h"
 #include "resources/texts.h"
 
-namespace tav {
+namespace tav::res {
 namespace {
-
-constexpr std::string_view kFace = "DejaVu Sans";
-constexpr int kPoints = 9;
-
-constexpr int kButtonWidth = 50;
-constexpr int kButtonHeight = 14;
-constexpr int kEditHeight = 12;
-constexpr int kTextHeight = 10;
-constexpr int kIconSize = 20;
-
-// A label nobody addresses.
-constexpr ControlTemplate label(std::string_view text, int x, int y, int cx,
-                                int cy = kTextHeight) {
-  return {ControlKind::kStaticLeft, -1, text, x, y, cx, cy};
-}
-
-// A static the dialog procedure fills at run time.
-constexpr ControlTemplate field(int id, int x, int y, int cx, int cy = kTextHeight,
-                                ControlKind kind = ControlKind::kStaticLeft) {
-  return {kind, id, "", x, y, cx, cy};
-}
-
-constexpr ControlTemplate edit(int id, int x, int y, int cx, int limit) {
-  return {ControlKind::kEdit, id, "", x, y, cx, kEditHeight,
-          kBorder | kTabStop | kGroupStart, {}, limit};
-}
-
-// Shows a text the user may select and copy but not change.
-constexpr ControlTemplate readOnlyEdit(int id, int x, int y, int cx) {
-  return {ControlKind::kEdit, id, "", x, y, cx, kEditHeight, kReadOnly};
-}
-
-constexpr ControlTemplate button(int id, std::string_view text, int x, int y) {
-  return {ControlKind::kPushButton, id, text, x, y, kButtonWidth, kButtonHeight,
-          kTabStop | kGroupStart};
-}
-
-constexpr ControlTemplate defaultButton(int id, std::string_view text, int x, int y) {
-  return {ControlKind::kDefaultPushButton, id, text, x, y, kButtonWidth, kButtonHeight,
-          kTabStop | kGroupStart};
-}
-
-// The first button of a radio group takes the tab stop; arrows move within it.
-constexpr ControlTemplate radio(int id, std::string_view text, int x, int y, int cx,
-                                bool first = false) {
-  return {ControlKind::kRadioButton, id, text, x, y, cx, kTextHeight,
-          kAutoRadio | (first ? kTabStop | kGroupStart : kNoStyle)};
-}
-
-constexpr ControlTemplate group(std::string_view text, int x, int y, int cx, int cy) {
-  return {ControlKind::kGroupBox, -1, text, x, y, cx, cy};
-}
-
-constexpr ControlTemplate icon(std::string_view name, int x, int y) {
-  return {ControlKind::kIcon, -1, name, x, y, kIconSize, kIconSize};
-}
 
 // ---- FileNewDlgBox: shown after the save dialog chose the new file's path.
 constexpr ControlTemplate kFileNew[] = {
@@ -199,14 +143,25 @@ constexpr DialogTemplate kDialogs[] = {
     {"GoNameDlgBox", "Taviolin - go to name", 187, 49, kFace, kPoints, kGoName},
 };
 
+// Every table in one, the shell's first; built once, on first use.
+const std::vector<DialogTemplate>& everyDialog() {
+  static const std::vector<DialogTemplate> all = [] {
+    std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
+    for (std::span<const DialogTemplate> table : {personEditingDialogs()})
+      v.insert(v.end(), table.begin(), table.end());
+    return v;
+  }();
+  return all;
+}
+
 }  // namespace
 
-namespace res {
+const DialogTemplate* findDialog(std::string_view name) {
+  for (const DialogTemplate& d : everyDialog())
+    if (sameName(d.name, name)) return &d;
+  return nullptr;
+}
 
-const DialogTemplate* findDialog(std::string_view name) { return findByName(kDialogs, name); }
+std::span<const DialogTemplate> allDialogs() { return everyDialog(); }
 
-std::span<const DialogTemplate> allDialogs() { return kDialogs; }
-
-}  // namespace res
-
-}  // namespace tav
+}  // namespace tav::res

@@ -8,6 +8,7 @@
 namespace tav {
 
 class Database;
+struct EditingState;
 class ErrorList;
 class FileSystem;
 class SettingsStore;
@@ -20,6 +21,7 @@ struct Session {
   Database& db;                 // the one data file, open or not
   PersonNavigation& nav;        // CurrentPerson, GoToRefno and the name search
   ErrorList& errors;            // the reports of the last check, for the error window
+  EditingState& editing;        // SummaryPerson, SummaryEvent, the person selection's request
   WindowHandle mainWindow = 0;  // owns the views; their forwarded commands go here
 };
 

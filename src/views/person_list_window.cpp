@@ -10,6 +10,7 @@
 #include "shell/font_maker.h"
 #include "store/database.h"
 #include "ui/session.h"
+#include "editing/ui/person_dialog.h"
 #include "views/go_name_dialog.h"
 #include "views/go_refno_dialog.h"
 #include "views/list_window.h"
@@ -19,6 +20,10 @@ namespace tav {
 namespace {
 
 constexpr std::string_view kClassName = "Personal";
+
+// The window's private message: open the person dialog on CurrentPerson,
+// which the last person dialog chose to go on to.
+constexpr int kOpenFollowOn = 1;
 
 // Commands of "PersonMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
@@ -88,6 +93,26 @@ void goTo(PersonListWindow& s, WindowHandle window, int refno) {
   invalidate(window);
 }
 
+// The person dialog on CurrentPerson; when it chose someone to go on to,
+// the list follows through its private message.
+void openPersonDialog(PersonListWindow& s, WindowHandle window) {
+  personDialog(s.session, window);
+  if (s.list->personDialogClosed())
+    post(window, Message::user(kOpenFollowOn));
+  else
+    invalidate(window);
+}
+
+void doubleClick(PersonListWindow& s, WindowHandle window, int y) {
+  if (s.list->doubleClick(y)) openPersonDialog(s, window);
+}
+
+void openFollowOn(PersonListWindow& s, WindowHandle window) {
+  if (!s.list->openFollowOn()) return;
+  invalidate(window);
+  openPersonDialog(s, window);
+}
+
 void command(PersonListWindow& s, WindowHandle window, int id) {
   if (sharedListWindowCommand(s.session, window, ListWindow::kPersonList, id)) return;
   PersonList& list = *s.list;
@@ -115,9 +140,10 @@ std::intptr_t PERSONWNDPROC(WindowHandle window, const Message& message) {
       return 0;
     case MessageKind::kKeyDown: keyDown(*s, window, message.id); return 0;
     case MessageKind::kButtonDown: click(*s, window, message.point.y); return 0;
-    // The press before it has highlighted the person already; the person
-    // dialog it then opens comes with its own part of the program.
-    case MessageKind::kDoubleClick: s->list->doubleClick(message.point.y); return 0;
+    case MessageKind::kDoubleClick: doubleClick(*s, window, message.point.y); return 0;
+    case MessageKind::kUser:
+      if (message.id == kOpenFollowOn) openFollowOn(*s, window);
+      return 0;
     case MessageKind::kCommand: command(*s, window, message.id); return 0;
     case MessageKind::kClose: closeListWindow(s->session, window); return 0;
     default: return defaultWindowProc(window, message);

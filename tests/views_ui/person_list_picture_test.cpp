@@ -8,6 +8,7 @@
 #include <string>
 
 #include "check/error_list.h"
+#include "editing/editing_state.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
@@ -74,7 +75,8 @@ TEST(PersonListPicture, PaintsReadableLinesWithTheHighlightAndTheHintBar) {
   PersonNavigation nav;
   MemorySettings settings;
   ErrorList errors;
-  Session session{f.host, hostFileSystem(), settings, f.db, nav, errors, main};
+  EditingState editing;
+  Session session{f.host, hostFileSystem(), settings, f.db, nav, errors, editing, main};
   const WindowHandle w = openPersonList(session);
   ASSERT_NE(w, 0u);
   moveWindow(w, 0, 0, 520, 480);

@@ -51,11 +51,21 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
     int command;
     bool enabled;
   } items[] = {
-      {CMD_GOTO_REFNO, true},      {CMD_GOTO_NAME, true},       {CMD_GOTO_NAME_AGAIN, true},
-      {CMD_CLOSE, true},           {CMD_EXIT, true},            {CMD_MAIN_WINDOW, true},
-      {CMD_HELP_USING, true},      {CMD_HELP_INTRODUCTION, true}, {CMD_PRINT, false},
-      {CMD_FIND, false},           {CMD_ABOUT, true},          {CMD_EVENT_LIST, false},
-      {CMD_ANCESTOR_CHART, false}, {CMD_DESCENDANT_CHART, false}, {CMD_INDEX, false},
+      {CMD_GOTO_REFNO, true},
+      {CMD_GOTO_NAME, true},
+      {CMD_GOTO_NAME_AGAIN, true},
+      {CMD_CLOSE, true},
+      {CMD_EXIT, true},
+      {CMD_MAIN_WINDOW, true},
+      {CMD_HELP_USING, true},
+      {CMD_HELP_INTRODUCTION, true},
+      {CMD_PRINT, false},
+      {CMD_FIND, false},
+      {CMD_ABOUT, true},
+      {CMD_EVENT_LIST, false},
+      {CMD_ANCESTOR_CHART, false},
+      {CMD_DESCENDANT_CHART, false},
+      {CMD_INDEX, false},
       {CMD_RELATIVE_LIST, false},
   };
   for (const auto& item : items) {
@@ -70,10 +80,14 @@ TEST_F(PersonListWindowTest, PaintsEverySlotFromTheSecondRowWithTheHintBarBelow)
   const RecordingDC dc = ui.paint(w);
   // Ten rows: the empty first one, eight lines, and the hint bar's row.
   const std::vector<std::string> expected = {
-      "0001    Jones, Mary  (born 1901)", "0002    Brown, Tom",
-      "0003    Green, Mary Ann",          "0004    Smith, John  (1920 - 1990)",
-      "0005    Smithers, Anne",           "0006    . . .  not in use  . . .",
-      "0007    . . .  not in use  . . .", "0008    . . .  not in use  . . .",
+      "0001    Jones, Mary  (born 1901)",
+      "0002    Brown, Tom",
+      "0003    Green, Mary Ann",
+      "0004    Smith, John  (1920 - 1990)",
+      "0005    Smithers, Anne",
+      "0006    . . .  not in use  . . .",
+      "0007    . . .  not in use  . . .",
+      "0008    . . .  not in use  . . .",
       "Select a person and double-click to show or edit details",
   };
   EXPECT_EQ(dc.textStrings(), expected);
@@ -180,8 +194,8 @@ TEST_F(PersonListWindowTest, KeysScrollAsTheScrollBarDoes) {
     int key;
     int top;
   } steps[] = {
-      {kKeyDown, 2}, {kKeyDown, 3}, {kKeyPageDown, 21}, {kKeyUp, 20},      {kKeyPageUp, 2},
-      {kKeyEnd, 181}, {kKeyHome, 1}, {'A', 1},          {kKeyLeft, 1},
+      {kKeyDown, 2},  {kKeyDown, 3}, {kKeyPageDown, 21}, {kKeyUp, 20},  {kKeyPageUp, 2},
+      {kKeyEnd, 181}, {kKeyHome, 1}, {'A', 1},           {kKeyLeft, 1},
   };
   const WindowHandle w = open(20);
   for (const auto& s : steps) {
@@ -238,9 +252,9 @@ TEST_F(PersonListWindowTest, ClickOffTheLinesChangesNothing) {
   ui.click(w, rowPoint(3));
   ui.directDrawing().clear();
   const Point misses[] = {
-      {cw, lh / 2},                      // the empty first row
-      {cw, clientSize(w).cy - lh / 2},   // the hint bar
-      {cw, 9 * lh + 1},                  // the row the hint bar stands in
+      {cw, lh / 2},                     // the empty first row
+      {cw, clientSize(w).cy - lh / 2},  // the hint bar
+      {cw, 9 * lh + 1},                 // the row the hint bar stands in
   };
   for (const Point p : misses) {
     ui.click(w, p);
@@ -259,10 +273,32 @@ TEST_F(PersonListWindowTest, ClickCountsFromTheTopShown) {
 
 TEST_F(PersonListWindowTest, DoubleClickOnAFreeSlotSelectsIt) {
   const WindowHandle w = open(10);
+  ui.expectDialog("PersonDlgBox", [](DialogDriver& d) { d.press(PERSON_OK); });
   ui.doubleClick(w, rowPoint(6));
   EXPECT_EQ(nav.CurrentPerson, 6);
   EXPECT_EQ(nav.searchAnchor, 6);
   EXPECT_EQ(ui.paint(w).findText("0006")->background, systemColor(SystemColor::kHighlight));
+}
+
+// A person dialog that leaves GoToRefno set (Go to) is followed by the
+// dialog of that person, the list scrolled to them.
+TEST_F(PersonListWindowTest, DoubleClickOpensThePersonDialogAndTheListFollowsGoTo) {
+  const WindowHandle w = open(10);
+  ui.expectDialog("PersonDlgBox", [&](DialogDriver& d) {
+    EXPECT_EQ(d.text(PERSON_SURNAME), "Brown");
+    nav.GoToRefno = 4;
+    d.press(PERSON_OK);
+  });
+  ui.expectDialog("PersonDlgBox", [&](DialogDriver& d) {
+    EXPECT_EQ(d.text(PERSON_REFNO), "0004");
+    EXPECT_EQ(d.text(PERSON_SURNAME), "Smith");
+    d.press(PERSON_OK);
+  });
+  ui.doubleClick(w, rowPoint(2));
+  ui.pump();
+  EXPECT_EQ(nav.CurrentPerson, 4);
+  EXPECT_EQ(nav.GoToRefno, -1);
+  EXPECT_EQ(topOf(w), 2);
 }
 
 TEST_F(PersonListWindowTest, CloseCommandsCloseTheListAndTheMainWindowComesBack) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/error_list.h"
+#include "editing/editing_state.h"
 #include "platform/window.h"
 #include "resources/resource_set.h"
 #include "shell/memory_settings.h"
@@ -37,8 +38,9 @@ class PersonListFixture : public ::testing::Test {
   PersonNavigation nav;
   MemorySettings settings;
   ErrorList errors;
+  EditingState editing;
   WindowHandle main = 0;
-  Session session{ui.host(), hostFileSystem(), settings, f.db, nav, errors};
+  Session session{ui.host(), hostFileSystem(), settings, f.db, nav, errors, editing};
   int lh = 0, cw = 0;
 };
 

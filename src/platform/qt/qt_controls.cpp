@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,11 @@ class NotesEdit : public QPlainTextEdit {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
+    // A stored notes line holds 62 characters: in a font of one width the
+    // edit wraps before that, so each stored line is one the user saw.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(parent->font().pointSizeF());
+    setFont(fixed);
     connect(document(), &QTextDocument::contentsChange, this, &NotesEdit::keepToRules);
   }
   int limit = kNoLimit;
@@ -87,7 +93,24 @@ class NotesEdit : public QPlainTextEdit {
     return out;
   }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QPlainTextEdit::resizeEvent(event);
+    keepToStoredLines();
+  }
+
  private:
+  static constexpr int kStoredLineLength = 62;
+
+  // Narrows the text area to 62 characters when the edit is wider.
+  void keepToStoredLines() {
+    const int column = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
+    const int most = kStoredLineLength * column +
+                     static_cast<int>(2 * document()->documentMargin()) + cursorWidth() + 1;
+    const int right = std::max(0, viewport()->width() + viewportMargins().right() - most);
+    if (right != viewportMargins().right()) setViewportMargins(0, 0, right, 0);
+  }
+
   void keepToRules(int position, int, int added) {
     if (busy_ || added <= 0) return;
     QTextCursor cursor(document());
@@ -164,6 +187,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
                                ? static_cast<QAbstractButton*>(new QRadioButton(text, parent))
                                : new QCheckBox(text, parent);
       const bool automatic = (c.style & (kAutoRadio | kAutoCheck)) != 0;
+      if (c.style & kTextLeft) b->setLayoutDirection(Qt::RightToLeft);
       if (c.kind == ControlKind::kRadioButton) {
         b->setAutoExclusive(false);
         if (automatic) {

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "check/error_list.h"
+#include "editing/editing_state.h"
+#include "editing/ui/person_select_dialog.h"
 #include "platform/common_dialogs.h"
 #include "platform/print.h"
 #include "platform/session.h"
@@ -50,11 +52,12 @@ struct MainWindow {
   MainWindow(const MainWindowSetup& s, WindowHandle window)
       : setup(s),
         db(*s.host, *s.files),
-        session{*s.host, *s.files, *s.settings, db, nav, errors, window} {}
+        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, window} {}
   MainWindowSetup setup;
   Database db;
   PersonNavigation nav;
   ErrorList errors;
+  EditingState editing;
   Session session;
   RecentFiles recent;
   std::array<bool, kRecentFileCount> recentItems{};
@@ -329,6 +332,7 @@ void registerWindowClasses() {
                  .background = Background::kWhite});
   for (const ViewRow& view : viewTable())
     if (view.registerClass != nullptr) view.registerClass();
+  registerPersonSelectClass();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }

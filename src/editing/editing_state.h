@@ -1,0 +1,38 @@
+#pragma once
+// The program-wide values of the editing dialogs: the person and event the
+// summaries show, and the one request the person selection runs on. One
+// object for the whole run, reached through the session; it outlives every
+// dialog that uses it.
+#include <string>
+
+#include "platform/host.h"
+
+namespace tav {
+
+inline constexpr int kChosenNothing = -1;  // Cancel, or nothing chosen yet
+inline constexpr int kChosenNoOne = -9;    // "&No one" was pressed
+inline constexpr int kTitleFormatLimit = 79;
+
+// What the person selection is asked for. Callers fill every field before
+// each run (`chosen` = kChosenNothing); a field left alone keeps the value
+// the previous caller gave it.
+struct PersonSelectRequest {
+  int chosen = kChosenNothing;  // the result: a refno, kChosenNothing or kChosenNoOne
+  int slot = 0;      // the caller's purpose (1, 2: parent or spouse slot; 100, 101: charts)
+  int scrollTo = 0;  // the list starts here; below 1: at `subject`
+  int subject = -1;  // whose relative is chosen: in the title, never chosen; -1 none
+  int other = -1;    // already in the other slot: never chosen; -1 none
+  bool allowCreate = false;
+  bool allowNoOne = false;
+  WindowHandle ownerWindow = 0;
+  char excludedSex = 0;     // people of this sex are grey; 0 excludes nobody
+  std::string titleFormat;  // with a "%" it is a format with one %s for the subject
+};
+
+struct EditingState {
+  int SummaryPerson = -1;  // the person the person summary shows
+  int SummaryEvent = -1;   // the event the event summary shows
+  PersonSelectRequest select;
+};
+
+}  // namespace tav

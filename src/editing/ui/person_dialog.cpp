@@ -1,0 +1,258 @@
+#include "editing/ui/person_dialog.h"
+
+#include "editing/end_command.h"
+#include "editing/person_details.h"
+#include "editing/ui/event_dialogs.h"
+#include "platform/window.h"
+#include "resources/dialogue.h"
+#include "resources/messages.h"
+#include "resources/strings.h"
+#include "store/database.h"
+#include "store/person_text.h"
+#include "ui/session.h"
+#include "views/person_list.h"
+
+namespace tav {
+namespace {
+
+// The event dialogs the Details buttons open; until they are part of the
+// program the buttons stay greyed and nothing calls them.
+constexpr bool kEventDialogsBuilt = false;
+
+// Go to, Create and Link to open dialogs of their own that are not part of
+// the program yet; the buttons stay greyed until they are.
+constexpr bool kRelativeDialogsBuilt = false;
+
+// Buttons whose windows and print-out are not part of the program yet.
+constexpr int kNotYetAvailable[] = {
+    PERSON_RELATIONS,
+    PERSON_PRINT,
+    PERSON_ANCESTOR_CHART,
+    PERSON_DESCENDANT_CHART,
+};
+constexpr int kRelativeButtons[] = {PERSON_GOTO, PERSON_CREATE, PERSON_LINK};
+constexpr int kDetailsButtons[] = {
+    PERSON_BIRTH_DETAILS,
+    PERSON_BAPTISM_DETAILS,
+    PERSON_MARRIAGE_DETAILS,
+    PERSON_DEATH_DETAILS,
+};
+
+struct PersonDialog {
+  Session& session;
+  int refno;  // CurrentPerson when the dialog opened
+  PersonRecord working{};
+  bool notesModified = false;  // once set, every later save rewrites the notes
+};
+
+void showSex(WindowHandle dialog, char sex) {
+  const int id = sex == 'F' ? PERSON_FEMALE : sex == 'M' ? PERSON_MALE : PERSON_UNKNOWN_SEX;
+  checkRadioButton(dialog, PERSON_MALE, PERSON_UNKNOWN_SEX, id);
+}
+
+void showEvents(PersonDialog& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  const PersonEvents events = personEvents(db, s.refno);
+  setItemText(dialog, PERSON_BORN, eventSummaryLine(db, events.birth));
+  setItemText(dialog, PERSON_BAPTISED, eventSummaryLine(db, events.baptism));
+  setItemText(dialog, PERSON_MARRIED, eventSummaryLine(db, events.marriage));
+  setItemText(dialog, PERSON_DIED, eventSummaryLine(db, events.death));
+}
+
+// The working copy takes the stored record, and the dialog shows it: after
+// every save and every dialog opened from here, so that no stale copy (a
+// freed notes offset, a sex filled in elsewhere, old years) is written back.
+// The notes edit keeps what the user typed.
+bool takeStored(PersonDialog& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  if (db.readPerson(s.refno) == 0) return false;
+  s.working = db.PersonBuffer;
+  setItemText(dialog, PERSON_SURNAME, fieldText(s.working.surname));
+  setItemText(dialog, PERSON_FORENAMES, fieldText(s.working.forenames));
+  showSex(dialog, s.working.sex);
+  showEvents(s, dialog);
+  return true;
+}
+
+void fill(PersonDialog& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  s.session.nav.GoToRefno = -1;
+  setEditLimit(dialog, PERSON_SURNAME, 31);
+  setEditLimit(dialog, PERSON_FORENAMES, 63);
+  setItemText(dialog, PERSON_REFNO, formatText("%04d", s.refno));
+  takeStored(s, dialog);
+  setSoftLineBreaks(dialog, PERSON_NOTES, true);
+  setEditLimit(dialog, PERSON_NOTES, kNotesEditLimit);
+  if (s.working.notes > 0 && db.readNotes(s.working.notes) != 0)
+    setItemText(dialog, PERSON_NOTES, db.NotesText.data());
+  for (int id : kNotYetAvailable) enableWindow(dialogItem(dialog, id), false);
+  for (int id : kRelativeButtons) enableWindow(dialogItem(dialog, id), kRelativeDialogsBuilt);
+  for (int id : kDetailsButtons) enableWindow(dialogItem(dialog, id), kEventDialogsBuilt);
+}
+
+// The names and, once changed, the notes into the working copy and
+// NotesText. False after message 238: nothing may be saved.
+bool takeEdits(PersonDialog& s, WindowHandle dialog) {
+  takeNames(s.working, itemText(dialog, PERSON_SURNAME), itemText(dialog, PERSON_FORENAMES));
+  if (editModified(dialog, PERSON_NOTES)) s.notesModified = true;
+  // Read again at every save: the dialogs opened since may have used NotesText.
+  return !s.notesModified ||
+         takeNotesText(s.session.db, s.session.host, dialog, itemText(dialog, PERSON_NOTES));
+}
+
+// Saves by the save rule; true when the dialog may go on (the person is
+// stored as shown). Whatever was written is on the disk before it returns.
+bool save(PersonDialog& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  switch (savePerson(db, s.session.host, dialog, s.working, s.notesModified)) {
+    case SaveOutcome::kUnchanged:
+      return true;
+    case SaveOutcome::kWritten:
+      return endCommand(db) && takeStored(s, dialog);
+    case SaveOutcome::kNoSurname:
+    case SaveOutcome::kFailed:
+      return false;
+  }
+  return false;
+}
+
+void pressOk(PersonDialog& s, WindowHandle dialog) {
+  if (!takeEdits(s, dialog)) return;
+  Database& db = s.session.db;
+  const SaveOutcome outcome = savePerson(db, s.session.host, dialog, s.working, s.notesModified);
+  if (outcome == SaveOutcome::kNoSurname) return;
+  if (outcome == SaveOutcome::kWritten) endCommand(db);
+  // A store that failed has lost its file: staying could save nothing.
+  endDialog(dialog, 1);
+}
+
+// A Details button: the person saved first (a surname needed whatever
+// changed), then the event's own dialog, then the stored record again.
+void pressDetails(PersonDialog& s, WindowHandle dialog, int id) {
+  if (noSurname(trimBlanks(itemText(dialog, PERSON_SURNAME)))) {
+    showSurnameRequired(s.session.host, dialog);
+    return;
+  }
+  if (!takeEdits(s, dialog) || !save(s, dialog)) return;
+  if constexpr (kEventDialogsBuilt) {
+    Session& session = s.session;
+    switch (id) {
+      case PERSON_BIRTH_DETAILS:
+        editBirth(session, dialog, s.refno);
+        break;
+      case PERSON_BAPTISM_DETAILS:
+        editBaptism(session, dialog, s.refno);
+        break;
+      case PERSON_MARRIAGE_DETAILS:
+        editMarriages(session, dialog, s.refno);
+        break;
+      case PERSON_DEATH_DETAILS:
+        editDeath(session, dialog, s.refno);
+        break;
+      default:
+        break;
+    }
+  }
+  takeStored(s, dialog);
+}
+
+void copyNotes(PersonDialog& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  if (takeNotesText(db, s.session.host, dialog, itemText(dialog, PERSON_NOTES)))
+    db.copyNotesToClipboard(dialog);
+}
+
+// The edit holds at most its 2400 characters of what the clipboard gave.
+void pasteNotes(PersonDialog& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  if (db.pasteNotesFromClipboard(dialog) == 0) return;
+  setItemText(dialog, PERSON_NOTES, db.NotesText.data());
+  s.notesModified = true;
+}
+
+void erasePerson(PersonDialog& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  if (db.readPerson(s.refno) == 0) return;
+  if (noSurname(fieldText(db.PersonBuffer.surname))) {
+    endDialog(dialog, 1);
+    return;
+  }
+  MessageRequest ask;
+  ask.id = MSG_ERASE_PERSON;
+  ask.text = std::string(res::stringText(MSG_ERASE_PERSON));
+  ask.caption = "WARNING";
+  ask.buttons = MessageButtons::kOkCancel;
+  ask.defaultButton = kIdCancel;
+  if (s.session.host.messageBox(dialog, ask) != kIdOk) return;
+  db.erasePerson(s.refno);
+  endCommand(db);
+  endDialog(dialog, 1);
+}
+
+// The sex buttons are checked by the dialog alone.
+void setSex(PersonDialog& s, WindowHandle dialog, char sex) {
+  s.working.sex = sex;
+  showSex(dialog, sex);
+}
+
+void command(PersonDialog& s, WindowHandle dialog, int id) {
+  switch (id) {
+    case PERSON_MALE:
+      setSex(s, dialog, 'M');
+      break;
+    case PERSON_FEMALE:
+      setSex(s, dialog, 'F');
+      break;
+    case PERSON_UNKNOWN_SEX:
+      setSex(s, dialog, 0);
+      break;
+    case PERSON_BIRTH_DETAILS:
+    case PERSON_BAPTISM_DETAILS:
+    case PERSON_MARRIAGE_DETAILS:
+    case PERSON_DEATH_DETAILS:
+      pressDetails(s, dialog, id);
+      break;
+    case PERSON_COPY_NOTES:
+      copyNotes(s, dialog);
+      break;
+    case PERSON_PASTE_NOTES:
+      pasteNotes(s, dialog);
+      break;
+    case PERSON_ERASE:
+      erasePerson(s, dialog);
+      break;
+    case PERSON_OK:
+      pressOk(s, dialog);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::intptr_t PERSONDLGPROC(WindowHandle dialog, const Message& message) {
+  PersonDialog* s = dialogState<PersonDialog>(dialog);
+  if (s == nullptr) return 0;
+  switch (message.kind) {
+    case MessageKind::kInitDialog:
+      fill(*s, dialog);
+      return 1;
+    case MessageKind::kCommand:
+      if (message.code == kButtonClicked) command(*s, dialog, message.id);
+      return 1;
+    // The close box is the window's way of saying O&K: there is no Cancel.
+    case MessageKind::kClose:
+      pressOk(*s, dialog);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void personDialog(Session& session, WindowHandle owner) {
+  PersonDialog state{session, session.nav.CurrentPerson, {}, false};
+  dialogBox(owner, "PersonDlgBox", PERSONDLGPROC, state);
+}
+
+}  // namespace tav

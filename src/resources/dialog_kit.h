@@ -1,0 +1,86 @@
+#pragma once
+// What the dialog templates are built with, so that every table of them
+// keeps one look. Coordinates are dialog units of the template font: x units
+// are a quarter of its average character width, y units an eighth of its
+// height. Conventions: 7-unit margins, 50x14 buttons bottom right (default
+// first), 12-unit edits with their labels 2 units lower so the baselines meet.
+#include <span>
+#include <string_view>
+
+#include "platform/templates.h"
+
+namespace tav::res {
+
+constexpr std::string_view kFace = "DejaVu Sans";
+constexpr int kPoints = 9;
+
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 14;
+constexpr int kEditHeight = 12;
+constexpr int kTextHeight = 10;
+constexpr int kIconSize = 20;
+
+// A label nobody addresses.
+constexpr ControlTemplate label(std::string_view text, int x, int y, int cx, int cy = kTextHeight) {
+  return {ControlKind::kStaticLeft, -1, text, x, y, cx, cy};
+}
+
+// A static the dialog procedure fills at run time.
+constexpr ControlTemplate field(int id, int x, int y, int cx, int cy = kTextHeight,
+                                ControlKind kind = ControlKind::kStaticLeft) {
+  return {kind, id, "", x, y, cx, cy};
+}
+
+constexpr ControlTemplate edit(int id, int x, int y, int cx, int limit) {
+  return {ControlKind::kEdit,
+          id,
+          "",
+          x,
+          y,
+          cx,
+          kEditHeight,
+          kBorder | kTabStop | kGroupStart,
+          {},
+          limit};
+}
+
+// Shows a text the user may select and copy but not change.
+constexpr ControlTemplate readOnlyEdit(int id, int x, int y, int cx) {
+  return {ControlKind::kEdit, id, "", x, y, cx, kEditHeight, kReadOnly};
+}
+
+constexpr ControlTemplate button(int id, std::string_view text, int x, int y) {
+  return {ControlKind::kPushButton, id, text, x, y, kButtonWidth, kButtonHeight,
+          kTabStop | kGroupStart};
+}
+
+constexpr ControlTemplate defaultButton(int id, std::string_view text, int x, int y) {
+  return {ControlKind::kDefaultPushButton, id, text, x, y, kButtonWidth, kButtonHeight,
+          kTabStop | kGroupStart};
+}
+
+// The first button of a radio group takes the tab stop; arrows move within it.
+constexpr ControlTemplate radio(int id, std::string_view text, int x, int y, int cx,
+                                bool first = false) {
+  return {ControlKind::kRadioButton,
+          id,
+          text,
+          x,
+          y,
+          cx,
+          kTextHeight,
+          kAutoRadio | (first ? kTabStop | kGroupStart : kNoStyle)};
+}
+
+constexpr ControlTemplate group(std::string_view text, int x, int y, int cx, int cy) {
+  return {ControlKind::kGroupBox, -1, text, x, y, cx, cy};
+}
+
+constexpr ControlTemplate icon(std::string_view name, int x, int y) {
+  return {ControlKind::kIcon, -1, name, x, y, kIconSize, kIconSize};
+}
+
+// The tables beside the shell's, each served by findDialog and the gallery.
+std::span<const DialogTemplate> personEditingDialogs();
+
+}  // namespace tav::res
