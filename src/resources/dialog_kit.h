@@ -72,6 +72,19 @@ constexpr ControlTemplate radio(int id, std::string_view text, int x, int y, int
           kAutoRadio | (first ? kTabStop | kGroupStart : kNoStyle)};
 }
 
+// A sex button that the dialog checks itself, so that pressing the checked
+// one can clear it.
+constexpr ControlTemplate manualRadio(int id, std::string_view text, int x, int y, bool first) {
+  return {ControlKind::kRadioButton,
+          id,
+          text,
+          x,
+          y,
+          40,
+          kTextHeight,
+          first ? kTabStop | kGroupStart : kNoStyle};
+}
+
 constexpr ControlTemplate group(std::string_view text, int x, int y, int cx, int cy) {
   return {ControlKind::kGroupBox, -1, text, x, y, cx, cy};
 }
@@ -82,5 +95,6 @@ constexpr ControlTemplate icon(std::string_view name, int x, int y) {
 
 // The tables beside the shell's, each served by findDialog and the gallery.
 std::span<const DialogTemplate> personEditingDialogs();
+std::span<const DialogTemplate> relativeEditingDialogs();
 
 }  // namespace tav::res

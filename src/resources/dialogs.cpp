@@ -4,10 +4,10 @@
 
 #include "platform/templates.h"
 #include "resources/dialog_kit.h"
-#include "resources/resource_set.h"
 #include "resources/dialogue.h"
 #include "resources/images.h"
 #include "resources/names.h"
+#include "resources/resource_set.h"
 #include "resources/texts.h"
 
 namespace tav::res {
@@ -147,7 +147,7 @@ constexpr DialogTemplate kDialogs[] = {
 const std::vector<DialogTemplate>& everyDialog() {
   static const std::vector<DialogTemplate> all = [] {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
-    for (std::span<const DialogTemplate> table : {personEditingDialogs()})
+    for (std::span<const DialogTemplate> table : {personEditingDialogs(), relativeEditingDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();
@@ -162,6 +162,8 @@ const DialogTemplate* findDialog(std::string_view name) {
   return nullptr;
 }
 
-std::span<const DialogTemplate> allDialogs() { return everyDialog(); }
+std::span<const DialogTemplate> allDialogs() {
+  return everyDialog();
+}
 
 }  // namespace tav::res

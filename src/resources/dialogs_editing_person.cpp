@@ -19,18 +19,6 @@ constexpr ControlTemplate sexButton(int id, std::string_view text, int y, bool f
           kTextLeft | (first ? kTabStop | kGroupStart : kNoStyle)};
 }
 
-// A sex button of the new person dialog, also checked by the dialog.
-constexpr ControlTemplate manualRadio(int id, std::string_view text, int x, int y, bool first) {
-  return {ControlKind::kRadioButton,
-          id,
-          text,
-          x,
-          y,
-          40,
-          kTextHeight,
-          first ? kTabStop | kGroupStart : kNoStyle};
-}
-
 constexpr ControlTemplate wideButton(int id, std::string_view text, int x, int y, int cx) {
   return {ControlKind::kPushButton, id, text, x, y, cx, kButtonHeight, kTabStop | kGroupStart};
 }

@@ -1,0 +1,139 @@
+#include <string_view>
+
+#include "editing/create_relative.h"
+#include "editing/end_command.h"
+#include "editing/new_person.h"
+#include "editing/ui/relative_dialogs.h"
+#include "resources/dialogue.h"
+#include "ui/session.h"
+
+namespace tav {
+namespace {
+
+// The four entry dialogs are alike but for their template and numbers;
+// only the spouse dialog has a married date.
+struct EntryControls {
+  std::string_view name;
+  int relativeOf, surname, forenames, male, female, born, died, married, others, cancel, ok;
+};
+constexpr EntryControls controlsOf(RelativeKind kind) {
+  switch (kind) {
+    case RelativeKind::kParent:
+      return {"CrtParentDlgBox",      CRTPARENT_RELATIVE_OF, CRTPARENT_SURNAME,
+              CRTPARENT_FORENAMES,    CRTPARENT_MALE,        CRTPARENT_FEMALE,
+              CRTPARENT_BORN,         CRTPARENT_DIED,        -1,
+              CRTPARENT_OTHER_PARENT, CRTPARENT_CANCEL,      CRTPARENT_OK};
+    case RelativeKind::kChild:
+      return {"CrtChildDlgBox",        CRTCHILD_RELATIVE_OF, CRTCHILD_SURNAME,
+              CRTCHILD_FORENAMES,      CRTCHILD_MALE,        CRTCHILD_FEMALE,
+              CRTCHILD_BORN,           CRTCHILD_DIED,        -1,
+              CRTCHILD_OTHER_CHILDREN, CRTCHILD_CANCEL,      CRTCHILD_OK};
+    case RelativeKind::kSibling:
+      return {"CrtSibDlgBox",        CRTSIB_RELATIVE_OF, CRTSIB_SURNAME,
+              CRTSIB_FORENAMES,      CRTSIB_MALE,        CRTSIB_FEMALE,
+              CRTSIB_BORN,           CRTSIB_DIED,        -1,
+              CRTSIB_OTHER_SIBLINGS, CRTSIB_CANCEL,      CRTSIB_OK};
+    case RelativeKind::kSpouse:
+      break;
+  }
+  return {"CrtSpouseDlgBox", CRTSPOUSE_RELATIVE_OF,   CRTSPOUSE_SURNAME, CRTSPOUSE_FORENAMES,
+          CRTSPOUSE_MALE,    CRTSPOUSE_FEMALE,        CRTSPOUSE_BORN,    CRTSPOUSE_DIED,
+          CRTSPOUSE_MARRIED, CRTSPOUSE_OTHER_SPOUSES, CRTSPOUSE_CANCEL,  CRTSPOUSE_OK};
+}
+
+constexpr int kSurnameLimit = 31;
+constexpr int kTextLimit = 63;
+
+struct NewRelative {
+  Session& session;
+  CreateRelative& c;
+  EntryControls ids;
+  int slot = -1;
+  char sex = 0;
+};
+
+void showSex(NewRelative& s, WindowHandle dialog) {
+  checkButton(dialog, s.ids.male, s.sex == 'M');
+  checkButton(dialog, s.ids.female, s.sex == 'F');
+}
+
+void fill(NewRelative& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  s.slot = newPersonSlot(db, s.session.host, dialog);
+  if (s.slot < 1) {
+    endDialog(dialog, 0);
+    return;
+  }
+  setItemText(dialog, s.ids.relativeOf, displayText(db, s.c.relativeOf));
+  if (s.c.kind == RelativeKind::kSpouse) setCaption(dialog, spouseCaption(db, s.c.relativeOf));
+  for (const std::string& other : otherRelatives(db, s.c)) {
+    if (s.c.kind == RelativeKind::kParent)
+      setItemText(dialog, s.ids.others, other);
+    else
+      listAdd(dialog, s.ids.others, other);
+  }
+  setEditLimit(dialog, s.ids.surname, kSurnameLimit);
+  for (int id : {s.ids.forenames, s.ids.born, s.ids.died, s.ids.married})
+    if (id > 0) setEditLimit(dialog, id, kTextLimit);
+  s.sex = startingRelativeSex(db, s.c);
+  showSex(s, dialog);
+}
+
+// Each sex button sets its sex, or clears it when it was set.
+void toggle(NewRelative& s, WindowHandle dialog, char sex) {
+  s.sex = s.sex == sex ? 0 : sex;
+  showSex(s, dialog);
+}
+
+void pressOk(NewRelative& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  NewRelativeInput input{itemText(dialog, s.ids.surname),
+                         itemText(dialog, s.ids.forenames),
+                         itemText(dialog, s.ids.born),
+                         itemText(dialog, s.ids.died),
+                         "",
+                         s.sex};
+  if (s.ids.married > 0) input.married = itemText(dialog, s.ids.married);
+  if (enterRelative(db, s.session.host, dialog, s.c, s.slot, input) == EnterResult::kStay) return;
+  endCommand(db);
+  endDialog(dialog, 1);
+}
+
+void command(NewRelative& s, WindowHandle dialog, int id) {
+  if (id == s.ids.male)
+    toggle(s, dialog, 'M');
+  else if (id == s.ids.female)
+    toggle(s, dialog, 'F');
+  else if (id == s.ids.ok)
+    pressOk(s, dialog);
+  else if (id == s.ids.cancel)
+    endDialog(dialog, 0);
+}
+
+}  // namespace
+
+std::intptr_t NEWRELDLGPROC(WindowHandle dialog, const Message& message) {
+  NewRelative* s = dialogState<NewRelative>(dialog);
+  if (s == nullptr) return 0;
+  switch (message.kind) {
+    case MessageKind::kInitDialog:
+      fill(*s, dialog);
+      return 1;
+    case MessageKind::kCommand:
+      if (message.code == kButtonClicked) command(*s, dialog, message.id);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void newRelativeDialog(Session& session, WindowHandle owner, CreateRelative& c) {
+  Database& db = session.db;
+  // The caller's current person stays in PersonBuffer, whatever happens.
+  const PersonRecord kept = db.PersonBuffer;
+  NewRelative state{session, c, controlsOf(c.kind)};
+  dialogBox(owner, state.ids.name, NEWRELDLGPROC, state);
+  db.PersonBuffer = kept;
+}
+
+}  // namespace tav
