@@ -26,12 +26,12 @@ void RelativesFixture::fillRow(int person) {
   for (int i = 0; i < kEventsPerPerson; ++i) f.event('A', person);
 }
 
-std::vector<std::array<int, 4>> RelativesFixture::events() {
-  std::vector<std::array<int, 4>> out;
+std::vector<std::array<int, 5>> RelativesFixture::events() {
+  std::vector<std::array<int, 5>> out;
   for (int e = 1; e <= f.db.maxEvents; ++e) {
     if (f.db.eventFree(e) || f.db.readEvent(e) == 0) continue;
     const EventRecord& r = f.db.EventBuffer;
-    out.push_back({r.type, r.persons[0], r.persons[1], r.persons[2]});
+    out.push_back({r.type, r.persons[0], r.persons[1], r.persons[2], r.year});
   }
   return out;
 }

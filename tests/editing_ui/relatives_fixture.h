@@ -15,8 +15,8 @@ class RelativesFixture : public EditingFixture {
   std::vector<int> spousesOf(int person);
   // Fills `person`'s row with 20 baptisms, so that no event can name them.
   void fillRow(int person);
-  // The event slots in use, in refno order, as (type, principal, 2nd, 3rd).
-  std::vector<std::array<int, 4>> events();
+  // The event slots in use, in refno order, as (type, principal, 2nd, 3rd, year).
+  std::vector<std::array<int, 5>> events();
 };
 
 }  // namespace tav::test

@@ -36,8 +36,7 @@ void choose(CreateRelativeState& s, WindowHandle dialog) {
   c.relativeOf = s.person;
   switch (chooseCreate(db, s.session.host, dialog, c)) {
     case CreateStep::kStay:
-      endCommand(db);  // a shortcut that failed part-way may have written
-      return;
+      return;  // nothing written: the shortcut checks before it writes
     case CreateStep::kDone:
       endCommand(db);
       break;
