@@ -10,7 +10,6 @@
 
 namespace tav {
 
-inline constexpr int kCreateRelNameChars = 59;
 inline constexpr int kOtherParentChars = 63;
 inline constexpr int kOtherRelativeChars = 43;  // the other children, siblings, spouses
 inline constexpr int kQuestionNameChars = 43;   // "Is %s the other parent?"

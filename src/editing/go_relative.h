@@ -9,7 +9,6 @@
 
 namespace tav {
 
-inline constexpr int kGoRelNameChars = 59;   // the person's name in GoRelDlgBox
 inline constexpr int kGoListNameChars = 47;  // names in the list dialogs
 
 struct GoChoice {

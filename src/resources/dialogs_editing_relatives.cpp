@@ -157,25 +157,9 @@ constexpr ControlTemplate kLinkTo[] = {
 };
 
 // ---- NewLinkDlgBox: a new person to link to, in the lowest free slot.
-constexpr int kNewValueX = 98;
-constexpr ControlTemplate kNewLink[] = {
-    icon("Kovabin", 7, 7),
-    label("Ref. number :", 34, 9, 60),
-    readOnlyEdit(NEWLINK_REFNO, kNewValueX, 7, 40),
-    label("Surname :", 34, 27, 60),
-    edit(NEWLINK_SURNAME, kNewValueX, 25, 120, 31),
-    label("Forenames :", 34, 43, 60),
-    edit(NEWLINK_FORENAMES, kNewValueX, 41, 145, 63),
-    label("Born :", 34, 59, 60),
-    edit(NEWLINK_BORN, kNewValueX, 57, 145, 63),
-    label("Died :", 34, 75, 60),
-    edit(NEWLINK_DIED, kNewValueX, 73, 145, 63),
-    group("Sex", 34, 89, 100, 28),
-    manualRadio(NEWLINK_MALE, "male", 42, 102, true),
-    manualRadio(NEWLINK_FEMALE, "female", 88, 102, false),
-    defaultButton(NEWLINK_OK, "O&K", 136, 124),
-    button(NEWLINK_CANCEL, "&Cancel", 193, 124),
-};
+constexpr auto kNewLink =
+    newPersonControls({NEWLINK_REFNO, NEWLINK_SURNAME, NEWLINK_FORENAMES, NEWLINK_BORN,
+                       NEWLINK_DIED, NEWLINK_MALE, NEWLINK_FEMALE, NEWLINK_OK, NEWLINK_CANCEL});
 
 // ---- LinkTypeDlgBox: what the one person is of the other.
 constexpr ControlTemplate kLinkType[] = {
@@ -203,7 +187,8 @@ constexpr DialogTemplate kDialogs[] = {
     {"CrtSpouseDlgBox", "Taviolin - create husband/wife of person", kEntryWidth, kSpouseHeight,
      kFace, kPoints, kCrtSpouse},
     {"LinkToDlgBox", "Taviolin - link person", 366, 204, kFace, kPoints, kLinkTo},
-    {"NewLinkDlgBox", "Taviolin - create a new person", 250, 145, kFace, kPoints, kNewLink},
+    {"NewLinkDlgBox", "Taviolin - create a new person", kNewPersonWidth, kNewPersonHeight, kFace,
+     kPoints, kNewLink},
     {"LinkTypeDlgBox", "Taviolin - create link", 400, 117, kFace, kPoints, kLinkType},
 };
 

@@ -5,6 +5,7 @@
 #include "editing/editing_state.h"
 #include "editing/end_command.h"
 #include "editing/new_person.h"
+#include "editing/ui/sex_toggle.h"
 #include "platform/window.h"
 #include "resources/dialogue.h"
 #include "store/database.h"
@@ -28,14 +29,9 @@ constexpr NewPersonControls kNewLink{
 struct NewPerson {
   Session& session;
   const NewPersonControls& ids;
+  SexToggle sex;
   int refno = -1;
-  char sex = 0;
 };
-
-void showSex(NewPerson& s, WindowHandle dialog) {
-  checkButton(dialog, s.ids.male, s.sex == 'M');
-  checkButton(dialog, s.ids.female, s.sex == 'F');
-}
 
 void fill(NewPerson& s, WindowHandle dialog) {
   Database& db = s.session.db;
@@ -45,19 +41,13 @@ void fill(NewPerson& s, WindowHandle dialog) {
     return;
   }
   setItemText(dialog, s.ids.refno, formatText("%04d", s.refno));
-  showSex(s, dialog);
-}
-
-// Each sex button sets its sex, or clears it when it was set.
-void toggle(NewPerson& s, WindowHandle dialog, char sex) {
-  s.sex = s.sex == sex ? 0 : sex;
-  showSex(s, dialog);
+  s.sex.show(dialog);
 }
 
 void pressOk(NewPerson& s, WindowHandle dialog) {
   Database& db = s.session.db;
   const NewPersonInput input{itemText(dialog, s.ids.surname), itemText(dialog, s.ids.forenames),
-                             itemText(dialog, s.ids.born), itemText(dialog, s.ids.died), s.sex};
+                             itemText(dialog, s.ids.born), itemText(dialog, s.ids.died), s.sex.sex};
   const NewPersonOutcome outcome = enterNewPerson(db, s.session.host, dialog, s.refno, input);
   switch (outcome.kind) {
     case NewPersonOutcome::kBadDate:
@@ -74,11 +64,8 @@ void pressOk(NewPerson& s, WindowHandle dialog) {
 }
 
 void command(NewPerson& s, WindowHandle dialog, int id) {
-  if (id == s.ids.male)
-    toggle(s, dialog, 'M');
-  else if (id == s.ids.female)
-    toggle(s, dialog, 'F');
-  else if (id == s.ids.ok)
+  if (s.sex.press(dialog, id)) return;
+  if (id == s.ids.ok)
     pressOk(s, dialog);
   else if (id == s.ids.cancel)
     endDialog(dialog, 0);
@@ -89,7 +76,7 @@ void command(NewPerson& s, WindowHandle dialog, int id) {
 int runNewPerson(Session& session, WindowHandle owner, const NewPersonControls& ids, char sex) {
   Database& db = session.db;
   const PersonRecord kept = db.PersonBuffer;
-  NewPerson state{session, ids, -1, sex};
+  NewPerson state{session, ids, {ids.male, ids.female, sex}};
   const int made = dialogBox(owner, ids.name, NEWPERSDLGPROC, state);
   db.PersonBuffer = kept;
   return made == 1 ? state.refno : -1;

@@ -4,6 +4,7 @@
 #include "editing/end_command.h"
 #include "editing/new_person.h"
 #include "editing/ui/relative_dialogs.h"
+#include "editing/ui/sex_toggle.h"
 #include "resources/dialogue.h"
 #include "ui/session.h"
 
@@ -48,14 +49,9 @@ struct NewRelative {
   Session& session;
   CreateRelative& c;
   EntryControls ids;
+  SexToggle sex{ids.male, ids.female};
   int slot = -1;
-  char sex = 0;
 };
-
-void showSex(NewRelative& s, WindowHandle dialog) {
-  checkButton(dialog, s.ids.male, s.sex == 'M');
-  checkButton(dialog, s.ids.female, s.sex == 'F');
-}
 
 void fill(NewRelative& s, WindowHandle dialog) {
   Database& db = s.session.db;
@@ -75,36 +71,26 @@ void fill(NewRelative& s, WindowHandle dialog) {
   setEditLimit(dialog, s.ids.surname, kSurnameLimit);
   for (int id : {s.ids.forenames, s.ids.born, s.ids.died, s.ids.married})
     if (id > 0) setEditLimit(dialog, id, kTextLimit);
-  s.sex = startingRelativeSex(db, s.c);
-  showSex(s, dialog);
-}
-
-// Each sex button sets its sex, or clears it when it was set.
-void toggle(NewRelative& s, WindowHandle dialog, char sex) {
-  s.sex = s.sex == sex ? 0 : sex;
-  showSex(s, dialog);
+  s.sex.sex = startingRelativeSex(db, s.c);
+  s.sex.show(dialog);
 }
 
 void pressOk(NewRelative& s, WindowHandle dialog) {
   Database& db = s.session.db;
-  NewRelativeInput input{itemText(dialog, s.ids.surname),
-                         itemText(dialog, s.ids.forenames),
-                         itemText(dialog, s.ids.born),
-                         itemText(dialog, s.ids.died),
-                         "",
-                         s.sex};
-  if (s.ids.married > 0) input.married = itemText(dialog, s.ids.married);
+  const NewRelativeInput input{itemText(dialog, s.ids.surname),
+                               itemText(dialog, s.ids.forenames),
+                               itemText(dialog, s.ids.born),
+                               itemText(dialog, s.ids.died),
+                               s.ids.married > 0 ? itemText(dialog, s.ids.married) : "",
+                               s.sex.sex};
   if (enterRelative(db, s.session.host, dialog, s.c, s.slot, input) == EnterResult::kStay) return;
   endCommand(db);
   endDialog(dialog, 1);
 }
 
 void command(NewRelative& s, WindowHandle dialog, int id) {
-  if (id == s.ids.male)
-    toggle(s, dialog, 'M');
-  else if (id == s.ids.female)
-    toggle(s, dialog, 'F');
-  else if (id == s.ids.ok)
+  if (s.sex.press(dialog, id)) return;
+  if (id == s.ids.ok)
     pressOk(s, dialog);
   else if (id == s.ids.cancel)
     endDialog(dialog, 0);

@@ -36,9 +36,7 @@ int linkTypeDialog(Session& session, WindowHandle owner, int from, int to);
 // Registers the "LinkSel" class of the link-to dialog's list control.
 void registerLinkSelectClass();
 
-std::intptr_t GORELDLGPROC(WindowHandle dialog, const Message& message);
 std::intptr_t GORELLISTDLGPROC(WindowHandle dialog, const Message& message);
-std::intptr_t CREATERELDLGPROC(WindowHandle dialog, const Message& message);
 std::intptr_t NEWRELDLGPROC(WindowHandle dialog, const Message& message);
 std::intptr_t LINKTODLGPROC(WindowHandle dialog, const Message& message);
 std::intptr_t LINKSELWNDPROC(WindowHandle window, const Message& message);

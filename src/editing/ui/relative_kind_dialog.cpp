@@ -1,0 +1,72 @@
+#include "editing/ui/relative_kind_dialog.h"
+
+#include "resources/messages.h"
+#include "ui/session.h"
+#include "views/person_list.h"
+
+namespace tav {
+namespace {
+
+inline constexpr int kKindNameChars = 59;
+
+struct KindDialog {
+  Session& session;
+  int person;
+  const KindDialogControls& ids;
+  std::function<bool(WindowHandle, RelativeKind)> choose;
+};
+
+void fill(KindDialog& s, WindowHandle dialog) {
+  Database& db = s.session.db;
+  s.session.nav.GoToRefno = -1;
+  setItemText(dialog, s.ids.title, programTitle());
+  setItemText(dialog, s.ids.person, nameText(db, s.person, kKindNameChars));
+  const char sex = db.readPerson(s.person) != 0 ? db.PersonBuffer.sex : 0;
+  for (RelativeKind kind : kRelativeKinds) listAdd(dialog, s.ids.list, relativeLine(kind, sex));
+}
+
+void choose(KindDialog& s, WindowHandle dialog) {
+  const int line = listSelection(dialog, s.ids.list);
+  if (line < 0) {
+    showMessage(s.session.host, dialog, MSG_SELECT_ENTRY);
+    return;
+  }
+  if (s.choose(dialog, kRelativeKinds[line])) endDialog(dialog, 1);
+}
+
+void command(KindDialog& s, WindowHandle dialog, const Message& message) {
+  if (message.id == s.ids.list && message.code == kListDoubleClick) {
+    choose(s, dialog);
+  } else if (message.id == s.ids.ok) {
+    choose(s, dialog);
+  } else if (message.id == s.ids.cancel) {
+    s.session.nav.GoToRefno = -1;
+    endDialog(dialog, 0);
+  }
+}
+
+}  // namespace
+
+std::intptr_t RELKINDDLGPROC(WindowHandle dialog, const Message& message) {
+  KindDialog* s = dialogState<KindDialog>(dialog);
+  if (s == nullptr) return 0;
+  switch (message.kind) {
+    case MessageKind::kInitDialog:
+      fill(*s, dialog);
+      return 1;
+    case MessageKind::kCommand:
+      command(*s, dialog, message);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void relativeKindDialog(Session& session, WindowHandle owner, int person,
+                        const KindDialogControls& ids,
+                        std::function<bool(WindowHandle, RelativeKind)> choose) {
+  KindDialog state{session, person, ids, std::move(choose)};
+  dialogBox(owner, ids.name, RELKINDDLGPROC, state);
+}
+
+}  // namespace tav
