@@ -1,9 +1,13 @@
 // The data store on a full file: opening, the list lines, relative sets, sorts.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "full_file.h"
 #include "store/database.h"
 #include "store/relatives.h"
+#include "write_count.h"
 
 namespace tav::bench {
 namespace {
@@ -26,6 +30,59 @@ void BM_OpenFullFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond);
+
+// A new file of the largest size, as the new-database dialog makes it.
+void newFullFile(Database& db, const std::string& path) {
+  prepareNewHeader(db, "Bench", kMaxPeople, kMaxEvents);
+  db.path = path;
+  if (db.createDatabase(0) == 0) std::abort();
+  db.closeDatabase();
+}
+
+std::string scratchPath(const char* name) {
+  return (std::filesystem::temp_directory_path() / name).string();
+}
+
+// The syncs are left out; BM_SyncFullFile measures what one costs.
+void BM_NewFullFile(benchmark::State& state) {
+  const std::string path = scratchPath("taviolin-bench-new.kvb");
+  QuietHost host;
+  {
+    const SyncsSkipped skipped;
+    for (auto _ : state) {
+      Database db(host);
+      newFullFile(db, path);
+    }
+  }
+  CountingFileSystem files;
+  Database counted(host, files);
+  newFullFile(counted, path);
+  reportWrites(state, files);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_NewFullFile)->Unit(benchmark::kMillisecond);
+
+// Putting a freshly written full file on the disk: the cost every command
+// that changed a file pays once at its end.
+void BM_SyncFullFile(benchmark::State& state) {
+  const std::string path = scratchPath("taviolin-bench-sync.kvb");
+  QuietHost host;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(path);
+    const SyncsSkipped skipped;
+    Database db(host);
+    newFullFile(db, path);
+    auto file = hostFileSystem().openExclusive(path);
+    char byte = 0;
+    if (file->seek(kHeaderSize) != kHeaderSize || file->read(&byte, 1) != 1) std::abort();
+    if (file->seek(kHeaderSize) != kHeaderSize || file->write(&byte, 1) != 1) std::abort();
+    state.ResumeTiming();
+    if (!file->sync()) std::abort();
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_SyncFullFile)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_PersonDisplayStrings(benchmark::State& state) {
   OpenFull open;

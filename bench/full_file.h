@@ -15,7 +15,6 @@ class QuietHost : public Host {
   LocalTime now() override { return {2026, 12, 22, 12, 0, 0}; }
   bool setClipboardText(std::string_view) override { return true; }
   std::optional<std::string> clipboardText() override { return std::nullopt; }
-  void showOlderFormatDialog(WindowHandle) override {}
   ScreenFontFacts screenFontFacts() override { return {"DejaVu Serif", 16, 96}; }
   int messages = 0;
 };

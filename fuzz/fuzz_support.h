@@ -28,7 +28,6 @@ class QuietHost final : public Host {
   LocalTime now() override { return {2026, 1, 2, 3, 4, 5}; }
   bool setClipboardText(std::string_view) override { return false; }
   std::optional<std::string> clipboardText() override { return std::nullopt; }
-  void showOlderFormatDialog(WindowHandle) override {}
   ScreenFontFacts screenFontFacts() override { return {"Serif", 16, 96}; }
 
  private:

@@ -12,11 +12,13 @@
 #include "platform/gallery.h"
 #include "platform/host.h"
 #include "platform/profile.h"
+#include "platform/qt/qt_host.h"
 #include "platform/session.h"
 #include "platform/window.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "resources/resource_set.h"
+#include "resources/show_message.h"
 #include "shell/command_line.h"
 #include "shell/memory_settings.h"
 #include "shell/profile_settings.h"
@@ -118,8 +120,8 @@ int main(int argc, char** argv) {
   tav::installResources(tav::res::programResources());
   if (!gallery && !tav::claimSingleInstance("taviolin", activateMainWindow)) return 0;
 
-  tav::DesktopHost host;
-  tav::ProfileSettings settings(tav::settingsFilePath());
+  tav::QtHost host;
+  tav::ProfileSettings settings(tav::settingsFilePath(), &host);
   const std::filesystem::path startDirectory = std::filesystem::current_path();
   tav::MainWindowSetup setup{.host = &host,
                              .files = &tav::hostFileSystem(),

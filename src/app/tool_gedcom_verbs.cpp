@@ -105,7 +105,9 @@ int runExport(int argc, char** argv) {
     db.closeDatabase();
     return kExitFailure;
   }
-  storeSubmitter(settings, details);
+  // The export goes on without keeping the submitter, and says so.
+  const bool kept = storeSubmitter(settings, details);
+  if (!kept) toolFailure("warning: the settings file " + settings.path() + " could not be saved");
   GedcomExportRequest request;
   request.path = args->positional[1];
   request.selection = selection->mode;
@@ -116,7 +118,7 @@ int runExport(int argc, char** argv) {
   if (!result.finished) return kExitFailure;
   std::cout << "Individuals extracted: " << result.individuals << "\n"
             << "Families extracted: " << result.families << "\n";
-  return host.reportedFailure() ? kExitFailure : 0;
+  return host.reportedFailure() || !kept ? kExitFailure : 0;
 }
 
 }  // namespace tav

@@ -5,7 +5,6 @@
 
 #include "platform/cp1252.h"
 #include "platform/fonts.h"
-#include "resources/texts.h"
 
 namespace tav {
 
@@ -38,11 +37,6 @@ LocalTime ToolHost::now() {
   std::tm tm{};
   localtime_r(&t, &tm);
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
-void ToolHost::showOlderFormatDialog(WindowHandle) {
-  std::cerr << "taviolin-tool: " << res::kOlderFormatText << "\n";
-  failed_ = true;
 }
 
 ScreenFontFacts ToolHost::screenFontFacts() {

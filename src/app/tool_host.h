@@ -21,7 +21,6 @@ class ToolHost final : public Host {
   LocalTime now() override;
   bool setClipboardText(std::string_view) override { return false; }
   std::optional<std::string> clipboardText() override { return std::nullopt; }
-  void showOlderFormatDialog(WindowHandle owner) override;
   ScreenFontFacts screenFontFacts() override;
 
   // True once a warning or error has been shown.

@@ -5,6 +5,7 @@
 #include "app/tool_args.h"
 #include "app/tool_verbs.h"
 #include "platform/host.h"
+#include "resources/show_message.h"
 
 namespace {
 

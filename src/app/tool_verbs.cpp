@@ -13,6 +13,7 @@
 #include "app/tool_gedcom_verbs.h"
 #include "app/tool_host.h"
 #include "platform/cp1252.h"
+#include "resources/texts.h"
 #include "store/database.h"
 #include "store/families.h"
 #include "store/person_text.h"
@@ -204,7 +205,9 @@ constexpr ToolVerb kVerbs[] = {
 
 bool openForTool(Database& db, const std::string& file) {
   db.path = file;
-  return db.openFile(0) == 1;
+  if (db.openFile(0) == 1) return true;
+  if (db.olderFormat()) std::cerr << "taviolin-tool: " << res::kOlderFormatText << "\n";
+  return false;
 }
 
 std::span<const ToolVerb> toolVerbs() { return kVerbs; }

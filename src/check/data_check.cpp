@@ -1,11 +1,13 @@
 #include "check/data_check.h"
 
+#include <cstring>
 #include <new>
 #include <vector>
 
 #include "check/highest_refnos.h"
 #include "platform/clock_cursor.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 
 namespace tav {
 namespace {
@@ -41,6 +43,16 @@ struct Ymd {
 };
 
 Ymd dateOf(const EventFacts& e) { return {e.year, e.month, e.day}; }
+
+// A free slot as a new file or an erased event leaves it: erasing it again
+// would write the same bytes.
+bool blankSlot(const EventRecord& e, int r) {
+  EventRecord blank{};
+  blank.refno = static_cast<Refno>(r);
+  if (std::memcmp(&e, &blank, sizeof e) == 0) return true;
+  blank.notes = -1;
+  return std::memcmp(&e, &blank, sizeof e) == 0;
+}
 
 int noDateMessage(char type) {
   switch (type) {
@@ -128,6 +140,7 @@ class DataCheck {
       const EventRecord e = db_.EventBuffer;
       if (e.type != 0) reportEvent(r, e);
       if (db_.eventIsEmpty() != 0) {
+        if (blankSlot(e, r)) continue;
         // The slot's own number, whatever its refno field says, is what the
         // person-to-event rows hold.
         db_.EventBuffer.refno = static_cast<Refno>(r);
@@ -272,7 +285,10 @@ class DataCheck {
 }  // namespace
 
 int dataCheck(Database& db, CheckLevel level, ErrorList& reports) {
-  return DataCheck(db, level, reports).run();
+  // What the check corrects reaches the file in few writes, and the disk.
+  db.gatherWrites();
+  const int ran = DataCheck(db, level, reports).run();
+  return db.commitWrites() ? ran : 0;
 }
 
 }  // namespace tav

@@ -7,6 +7,7 @@
 
 #include "check/highest_refnos.h"
 #include "platform/clock_cursor.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 
 namespace tav {
@@ -513,7 +514,10 @@ class IntegrityCheck {
 }  // namespace
 
 int integrityCheck(Database& db, bool correcting, ErrorList& reports) {
-  return IntegrityCheck(db, correcting, reports).run();
+  // What the repair corrects reaches the file in few writes, and the disk.
+  db.gatherWrites();
+  const int ran = IntegrityCheck(db, correcting, reports).run();
+  return db.commitWrites() ? ran : 0;
 }
 
 int askAndCheckIntegrity(Database& db, ErrorList& reports) {

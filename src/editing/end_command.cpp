@@ -3,10 +3,10 @@
 namespace tav {
 
 bool endCommand(Database& db) {
-  // The counters and highest refnos reach the file with the header, so a
-  // file left by a kill after this still describes every slot in use.
+  // The counters and highest refnos reach the file with the header, and the
+  // whole confirmed edit is put on the disk before the dialog goes on.
   db.flushHeader();
-  return !db.handleLost();
+  return db.commitWrites();
 }
 
 }  // namespace tav

@@ -1,6 +1,7 @@
 #include "editing/new_person.h"
 
 #include "editing/person_details.h"
+#include "resources/show_message.h"
 #include "store/dates.h"
 #include "store/person_text.h"
 

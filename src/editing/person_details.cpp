@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "store/families.h"
 #include "store/person_text.h"

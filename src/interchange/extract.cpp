@@ -1,11 +1,13 @@
 #include "interchange/extract.h"
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "store/person_text.h"
 #include "store/relatives.h"
@@ -48,7 +50,7 @@ class ExtractWriter {
     if (!selectPeople() || !selectEvents()) return 0;
     prepareHeader();
     if (!writeSlots() || !reopen() || !copyNotes() || !writeHeader()) return 0;
-    out_.reset();
+    target_.reset();
     // As after the dialog: the buffers hold the open file's first records.
     db_.readPerson(1);
     db_.readEvent(1);
@@ -63,7 +65,8 @@ class ExtractWriter {
   // Ends the extract after `message` (MSG_NONE: the store has said why).
   int stop(MessageId message) {
     if (message != MSG_NONE) showMessage(db_.host(), db_.owner(), message);
-    out_.reset();
+    out_ = nullptr;
+    target_.reset();
     return 0;
   }
 
@@ -107,9 +110,8 @@ class ExtractWriter {
       if (db_.eventFree(r)) continue;
       if (db_.readEvent(r) == 0) return false;
       if (db_.EventBuffer.type == 0 || newNumberOf(db_.EventBuffer.persons[0]) < 1) continue;
-      if (static_cast<int>(events_.size()) == request_.events) {
+      if (static_cast<int>(events_.size()) == request_.events)
         return stop(MSG_EXTRACT_TOO_SMALL_EVENTS), false;
-      }
       events_.push_back(db_.EventBuffer);
       events_.back().refno = static_cast<Refno>(r);
     }
@@ -132,27 +134,31 @@ class ExtractWriter {
   bool put(std::int64_t offset, const void* data, std::size_t n) {
     return out_->seek(offset) == offset && out_->write(data, n) == n;
   }
-  bool append(const void* data, std::size_t n) {
-    if (out_->write(data, n) == n) return true;
-    return stop(MSG_WRITE_ERROR), false;
-  }
 
   // Free slots `from` .. `last`: zero bytes, their own refno, no notes.
   template <typename Record>
-  bool appendBlanks(int from, int last) {
+  void appendBlanks(int from, int last) {
     for (int slot = from; slot <= last; ++slot) {
       Record blank{};
       blank.refno = static_cast<Refno>(slot);
       blank.notes = -1;
-      if (!append(&blank, sizeof blank)) return false;
+      appendSlot(blank);
     }
-    return true;
+  }
+  template <typename Record>
+  void appendSlot(const Record& record) {
+    const auto* bytes = reinterpret_cast<const char*>(&record);
+    slots_.insert(slots_.end(), bytes, bytes + sizeof record);
   }
 
+  // The slots are built in memory and written in one piece; the header
+  // follows once the notes are in.
   bool writeSlots() {
-    out_ = files_.create(trimBlanks(request_.path));
-    if (out_ == nullptr) return stop(MSG_CREATE_FILE_FAILED), false;
-    if (!append(&header_, sizeof header_)) return false;
+    target_ = std::make_unique<ReplacementFile>(files_, trimBlanks(request_.path));
+    if (target_->file() == nullptr) return stop(MSG_CREATE_FILE_FAILED), false;
+    out_ = target_->file();
+    slots_.reserve(
+        static_cast<std::size_t>(noteAreaStart(request_.people, request_.events) - kHeaderSize));
     int slot = 1;
     for (const int source : people_) {
       if (db_.readPerson(source) == 0) return stop(MSG_NONE), false;
@@ -161,9 +167,9 @@ class ExtractWriter {
       p.refno = static_cast<Refno>(slot++);
       // The chain is appended later: no offset of the open file survives.
       p.notes = -1;
-      if (!append(&p, sizeof p)) return false;
+      appendSlot(p);
     }
-    if (!appendBlanks<PersonRecord>(slot, request_.people)) return false;
+    appendBlanks<PersonRecord>(slot, request_.people);
     slot = 1;
     for (const EventRecord& source : events_) {
       EventRecord e = source;
@@ -177,23 +183,23 @@ class ExtractWriter {
         if (n > 0) e.persons[kept++] = n;
       }
       while (kept < 3) e.persons[kept++] = -1;
-      if (!append(&e, sizeof e)) return false;
+      appendSlot(e);
     }
-    if (!appendBlanks<EventRecord>(slot, request_.events)) return false;
+    appendBlanks<EventRecord>(slot, request_.events);
     end_ = noteAreaStart(request_.people, request_.events);
+    if (!put(kHeaderSize, slots_.data(), slots_.size())) return stop(MSG_WRITE_ERROR), false;
     return true;
   }
 
   bool reopen() {
-    out_.reset();
-    out_ = files_.openExclusive(trimBlanks(request_.path));
+    out_ = target_->reopen();
     if (out_ == nullptr) return stop(MSG_REOPEN_FAILED), false;
     return true;
   }
 
-  // Appends NotesText as a new chain of `kind` and `owner`; its first line's
-  // offset goes to `first` (-1 when the text is empty).
-  bool appendChain(char kind, int owner, std::int32_t& first) {
+  // Appends NotesText as a new chain of `kind` and `owner` to the gathered
+  // lines; its first line's offset goes to `first` (-1 when the text is empty).
+  void appendChain(char kind, int owner, std::int32_t& first) {
     first = -1;
     db_.NotesText.back() = 0;
     const char* text = db_.NotesText.data();
@@ -205,13 +211,13 @@ class ExtractWriter {
       const auto at = static_cast<std::int32_t>(end_);
       // Lines of one chain are appended one after the other.
       line.next = *text != 0 && lines + 1 < kMaxNoteLines ? at + kNoteLineSize : -1;
-      if (!put(at, &line, sizeof line)) return stop(MSG_WRITE_NOTES), false;
+      const auto* bytes = reinterpret_cast<const char*>(&line);
+      notes_.insert(notes_.end(), bytes, bytes + sizeof line);
       end_ += kNoteLineSize;
       if (first < 0) first = at;
       if (header_.notesStart < 1) header_.notesStart = at;
       header_.notesEnd = at;
     }
-    return true;
   }
 
   // Gives slot `offset` of the new file the chain of notes now in NotesText.
@@ -222,12 +228,13 @@ class ExtractWriter {
       return stop(rereadMessage), false;
     }
     std::int32_t first = -1;
-    if (!appendChain(kind, owner, first)) return false;
+    appendChain(kind, owner, first);
     record.notes = first;
-    if (!put(offset, &record, sizeof record)) return stop(MSG_WRITE_ERROR), false;
+    std::memcpy(slots_.data() + (offset - kHeaderSize), &record, sizeof record);
     return true;
   }
 
+  // The lines first, then the slots that now point to them.
   bool copyNotes() {
     for (std::size_t k = 0; k < people_.size(); ++k) {
       const int t = static_cast<int>(k) + 1;
@@ -242,11 +249,18 @@ class ExtractWriter {
         return false;
       }
     }
+    if (notes_.empty()) return true;
+    const std::int64_t area = noteAreaStart(request_.people, request_.events);
+    if (!put(area, notes_.data(), notes_.size())) return stop(MSG_WRITE_NOTES), false;
+    if (!put(kHeaderSize, slots_.data(), slots_.size())) return stop(MSG_WRITE_ERROR), false;
     return true;
   }
 
+  // The header, and the file on the disk in the target's place.
   bool writeHeader() {
     if (!put(0, &header_, sizeof header_)) return stop(MSG_WRITE_ERROR), false;
+    out_ = nullptr;
+    if (!target_->commit()) return stop(MSG_WRITE_ERROR), false;
     return true;
   }
 
@@ -254,7 +268,10 @@ class ExtractWriter {
   FileSystem& files_;
   const ExtractRequest& request_;
   FileHeader header_;
-  std::unique_ptr<PositionedFile> out_;
+  std::unique_ptr<ReplacementFile> target_;
+  PositionedFile* out_ = nullptr;  // the new file while it is written
+  std::vector<char> slots_;        // its slots, as they are written
+  std::vector<char> notes_;        // its note lines
   std::vector<Refno> newNumber_;
   std::vector<int> people_;
   std::vector<std::int32_t> personNotes_;

@@ -92,6 +92,11 @@ std::optional<unsigned char> nearest(char32_t c) {
 class Folder {
  public:
   void add(char32_t c) {
+    if (c < 0x80) {  // most of any file: the same byte in the code page
+      out_ += static_cast<char>(c);
+      composable_ = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      return;
+    }
     if (combining(c)) {
       if (!composable_) return;
       composable_ = false;
@@ -133,6 +138,12 @@ std::string gedcomToCp1252(std::string_view bytes, GedcomCharset charset) {
   Folder out;
   if (charset == GedcomCharset::kUtf8) {
     for (std::size_t pos = 0; pos < bytes.size();) {
+      const auto b = static_cast<unsigned char>(bytes[pos]);
+      if (b < 0x80) {
+        out.add(b);
+        ++pos;
+        continue;
+      }
       const auto code = decodeUtf8(bytes, pos);
       if (code)
         out.add(*code);

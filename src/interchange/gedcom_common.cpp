@@ -1,5 +1,7 @@
 #include "interchange/gedcom_common.h"
 
+#include "resources/show_message.h"
+
 namespace tav {
 
 void showGedcomText(Host& host, WindowHandle owner, std::string text) {

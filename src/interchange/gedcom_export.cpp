@@ -9,6 +9,7 @@
 
 #include "interchange/gedcom_common.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "resources/texts.h"
 #include "store/families.h"
@@ -409,22 +410,12 @@ GedcomExportResult Exporter::run(FileSystem& files) {
 
   // The file is written beside the target and takes its place only when it
   // is whole: an export that stops part-way leaves an older file as it was.
-  const std::string temporary = request_.path + ".part";
-  auto file = files.create(temporary);
+  ReplacementFile target(files, request_.path);
+  PositionedFile* file = target.file();
   if (file == nullptr) {
     showMessage(host_, db_.owner(), MSG_CREATE_FILE_FAILED);
     return result;
   }
-  struct Discard {
-    FileSystem& files;
-    const std::string& path;
-    std::unique_ptr<PositionedFile>& file;
-    ~Discard() {
-      if (file == nullptr) return;
-      file.reset();
-      files.remove(path);
-    }
-  } discard{files, temporary, file};
   WaitCursor wait(host_);
   LineWriter out(*file);
   const auto writeFailed = [&]() {
@@ -446,10 +437,9 @@ GedcomExportResult Exporter::run(FileSystem& files) {
     ++result.families;
   }
   out.line(0, "TRLR", "");
-  if (!out.flush()) return writeFailed();
-  file.reset();
-  if (!files.rename(temporary, request_.path)) {
-    files.remove(temporary);
+  // On the disk before it takes the target's place.
+  if (!out.flush() || !file->sync()) return writeFailed();
+  if (!target.commit()) {
     showMessage(host_, db_.owner(), MSG_CREATE_FILE_FAILED);
     return result;
   }
@@ -506,13 +496,13 @@ StoredSubmitter loadSubmitter(const Profile& settings) {
   return s;
 }
 
-void storeSubmitter(Profile& settings, const SubmitterDetails& details) {
+bool storeSubmitter(Profile& settings, const SubmitterDetails& details) {
   settings.deleteSection(kGedcomSection);
   settings.set(kGedcomSection, "Submitter", details.name);
   settings.set(kGedcomSection, "Phone", details.phone);
   settings.set(kGedcomSection, "Address1", details.address1);
   settings.set(kGedcomSection, "Address2", details.address2);
-  settings.save();
+  return settings.save();
 }
 
 int checkExportPerson(Database& db, ExportSelection selection, int person) {

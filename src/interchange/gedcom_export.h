@@ -36,8 +36,8 @@ struct StoredSubmitter {
 };
 StoredSubmitter loadSubmitter(const Profile& settings);
 // Replaces the section with the submitter, phone and address lines (the
-// comments are not kept) and saves the file.
-void storeSubmitter(Profile& settings, const SubmitterDetails& details);
+// comments are not kept) and saves the file; false when it could not be saved.
+bool storeSubmitter(Profile& settings, const SubmitterDetails& details);
 
 // The export dialog's O&K checks of the chosen person: 170 when a person is
 // needed and none was chosen, 169 when it cannot be read. 1 when they pass.

@@ -12,6 +12,7 @@
 #include "interchange/gedcom_charset.h"
 #include "interchange/gedcom_common.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "resources/texts.h"
 #include "store/families.h"
@@ -223,13 +224,15 @@ int refnNumber(std::string_view value) {
 }
 
 // Keys of the identifier map: a cross-reference by its whole text, a record
-// without one by the number of its REFN line.
-std::string xrefKey(std::string_view text) {
-  return "@" + std::string(text);
+// without one by the number of its REFN line. Appended, not "@" + text:
+// GCC 12 at -O3 warns (wrongly) of overlapping copies inside the latter.
+std::string keyOf(char kind, std::string_view text) {
+  std::string key(1, kind);
+  key.append(text);
+  return key;
 }
-std::string refnKey(int number) {
-  return "#" + std::to_string(number);
-}
+std::string xrefKey(std::string_view text) { return keyOf('@', text); }
+std::string refnKey(int number) { return keyOf('#', std::to_string(number)); }
 
 // The number of the pointer forms the dialect writes ("@I12@", "@12@"), 0
 // for any other pointer.
@@ -333,7 +336,7 @@ void parseName(std::string_view v, Individual& p) {
   }
   p.surname = std::string(trimEnd(surname.substr(0, kSurnameChars)));
   p.forenames = std::string(trimEnd(forenames.substr(0, kForenameChars)));
-  if (p.surname.empty()) p.surname = "?";
+  if (p.surname.empty()) p.surname.push_back('?');
   p.named = true;
 }
 
@@ -413,7 +416,7 @@ bool Importer::scan(PositionedFile& file) {
   LineReader reader(file);
   Line line;
   if (!reader.next(line) || !line.wellFormed || line.tag != Tag::kHead) {
-    showMessage(host_, db_.owner(), MSG_NOT_GEDCOM);
+    showMessage(host_, db_.owner(), file.failed() ? MSG_READ_ERROR : MSG_NOT_GEDCOM);
     return false;
   }
   bool inHeader = true;
@@ -814,6 +817,8 @@ GedcomImportResult Importer::run() {
       return result_;
     }
     if (!scan(*file)) return result_;
+    // A file that could not be read to its end is not taken as ended there.
+    if (file->failed()) return showMessage(host_, db_.owner(), MSG_READ_ERROR), result_;
   }
   if (request_.confirmHeader && !request_.confirmHeader(header_)) return result_;
   run_ = findRoom();
@@ -825,8 +830,16 @@ GedcomImportResult Importer::run() {
   if (file == nullptr) return result_;
   WaitCursor wait(host_);
   // Each step fails only when the data file could not be written, which
-  // has closed it: nothing more can be stored.
-  if (!importPass(*file) || !storeFamilies() || !linkChildren()) {
+  // has closed it, or the GEDCOM file could not be read: nothing more can
+  // be stored. What was stored goes to the disk in few writes either way.
+  db_.gatherWrites();
+  bool stored = importPass(*file);
+  if (stored && file->failed()) {
+    showMessage(host_, db_.owner(), MSG_READ_ERROR);
+    stored = false;
+  }
+  stored = stored && storeFamilies() && linkChildren();
+  if (!db_.commitWrites() || !stored) {
     reportStop();
     return result_;
   }

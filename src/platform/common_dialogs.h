@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop.h"
 #include "platform/host.h"
 
 namespace tav {

@@ -28,6 +28,12 @@ class PositionedFile {
   virtual std::size_t read(void* buffer, std::size_t n) = 0;
   // Writes `n` bytes at the current position; returns the number written.
   virtual std::size_t write(const void* buffer, std::size_t n) = 0;
+  // Puts what was written on the disk itself (not only in the system's
+  // cache), so that a power cut keeps it; false when the disk refused.
+  virtual bool sync() = 0;
+  // True once a transfer failed for another reason than the end of the
+  // file: a read error, or a file that ended before its stated size.
+  virtual bool failed() const = 0;
 };
 
 class FileSystem {
@@ -37,6 +43,9 @@ class FileSystem {
   FileSystem& operator=(const FileSystem&) = delete;
   virtual ~FileSystem() = default;
 
+  // Only regular files are opened: a pipe or a device as a file to read
+  // or write would wait for ever, or never end.
+  //
   // Opens an existing file for reading and writing, holding an exclusive
   // advisory lock so that no other instance can write it while it is open.
   // Null when the file does not exist, cannot be opened, or is locked.
@@ -57,5 +66,38 @@ class FileSystem {
 
 // The host's own file system.
 FileSystem& hostFileSystem();
+
+// A new file written under a temporary name beside `target`, which only
+// replaces the target once it is complete and on the disk: a kill or a full
+// disk part-way leaves the target as it was.
+class ReplacementFile {
+ public:
+  ReplacementFile(FileSystem& files, std::string target);
+  // Removes the temporary file unless it was put in place.
+  ~ReplacementFile();
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  // The temporary file; null when it could not be created, or when the
+  // target exists and is not a regular file or is held by another instance.
+  PositionedFile* file() { return file_.get(); }
+  // Closes the temporary file and opens it again under the lock, as a data
+  // file is opened, to go on through the file as it was stored; null when
+  // it could not be opened.
+  PositionedFile* reopen();
+  // Syncs and closes the temporary file and renames it over the target;
+  // false (the temporary file removed) when any step failed.
+  bool commit();
+
+  static constexpr const char* kSuffix = ".tmp~";
+
+ private:
+  FileSystem& files_;
+  std::string target_;
+  std::string temporary_;
+  std::unique_ptr<PositionedFile> file_;
+  bool created_ = false;
+  bool placed_ = false;
+};
 
 }  // namespace tav

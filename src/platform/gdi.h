@@ -190,14 +190,6 @@ class StatefulDC : public DC {
   Point origin_;
 };
 
-// The colour the desktop uses for `role` (its palette).
-Color systemColor(SystemColor role);
-
-// The area that top-level windows may use on the main window's screen (the
-// program's oldest top-level window), without panels and docks; the primary
-// screen's when there is no window yet.
-Rect screenWorkArea();
-
 // One face the machine offers.
 struct FontFace {
   enum class Family { kRoman, kSwiss, kModern, kOther };  // serif, sans-serif, monospace
@@ -210,9 +202,6 @@ struct FontFace {
 // The generic family of a face, from the desktop's font configuration (its
 // serif, sans-serif and monospace lists) and then from the name.
 FontFace::Family fontFamilyOf(std::string_view face);
-
-// The faces of the screen, one per typeface, in the desktop's order.
-std::vector<FontFace> enumerateFonts();
 
 // The face a new file's fonts use: scalable faces first (raster faces never),
 // then roman, swiss, modern, then any other; the first of equal rank wins. A

@@ -4,13 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "resources/strings.h"
-#include "resources/version.h"
-
 namespace tav {
-namespace {
 
-std::string vformat(const char* format, va_list args) {
+std::string formatTextList(const char* format, va_list args) {
   va_list again;
   va_copy(again, args);
   int n = std::vsnprintf(nullptr, 0, format, args);
@@ -24,39 +20,12 @@ std::string vformat(const char* format, va_list args) {
   return out;
 }
 
-int showText(Host& host, WindowHandle owner, int id, std::string text) {
-  MessageRequest request;
-  request.id = id;
-  request.text = std::move(text);
-  request.caption = programTitle();
-  return host.messageBox(owner, request);
-}
-
-}  // namespace
-
-std::string programTitle() {
-  return std::string(res::kProductName) + " " + std::string(res::kProductVersion);
-}
-
 std::string formatText(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string out = vformat(format, args);
+  std::string out = formatTextList(format, args);
   va_end(args);
   return out;
-}
-
-int showMessage(Host& host, WindowHandle owner, MessageId id) {
-  return showText(host, owner, id, std::string(res::stringText(id)));
-}
-
-int showNumberedMessage(Host& host, WindowHandle owner, int id, ...) {
-  std::string format(res::stringText(id));
-  va_list args;
-  va_start(args, id);
-  std::string text = vformat(format.c_str(), args);
-  va_end(args);
-  return showText(host, owner, id, std::move(text));
 }
 
 }  // namespace tav

@@ -4,12 +4,11 @@
 // The desktop program, the command-line tool and the tests each provide a
 // Host of their own.
 
+#include <cstdarg>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "resources/messages.h"
 
 namespace tav {
 
@@ -63,29 +62,14 @@ class Host {
   virtual bool setClipboardText(std::string_view cp1252) = 0;
   // The clipboard's plain text, if it holds any.
   virtual std::optional<std::string> clipboardText() = 0;
-  // Tells the user that the file is of an older format and must first be
-  // converted with the separate conversion program; returns when dismissed.
-  virtual void showOlderFormatDialog(WindowHandle owner) = 0;
   // The facts from which a new file's default fonts are made.
   virtual ScreenFontFacts screenFontFacts() = 0;
 };
 
-// "Taviolin 2.2": the caption of the program's messages.
-std::string programTitle();
-
-// Shows string-table text `id` in a warning box with the program title.
-int showMessage(Host& host, WindowHandle owner, MessageId id);
-// showMessageFormatted's printf-style worker; the id is a plain int because
-// va_start may not name a parameter of enum type.
-int showNumberedMessage(Host& host, WindowHandle owner, int id, ...);
-// As showMessage, with the text's %d and %s fields filled in printf fashion.
-template <typename... Args>
-int showMessageFormatted(Host& host, WindowHandle owner, MessageId id, Args... args) {
-  return showNumberedMessage(host, owner, id, args...);
-}
-
 // printf into a std::string.
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same with the arguments already gathered; `args` is used up.
+std::string formatTextList(const char* format, va_list args);
 
 // Shows the hourglass for as long as it lives, then the arrow again.
 class WaitCursor {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/host.h"
 

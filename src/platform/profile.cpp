@@ -5,17 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/names.h"
+
 namespace tav {
 namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -95,7 +88,7 @@ std::string Profile::get(std::string_view section, std::string_view key) const {
   return k < 0 ? std::string() : lines_[static_cast<std::size_t>(k)].value;
 }
 
-void Profile::set(std::string_view section, std::string_view key, std::string_view value) {
+bool Profile::set(std::string_view section, std::string_view key, std::string_view value) {
   int s = findSection(section);
   if (s < 0) {
     Line header;
@@ -107,9 +100,10 @@ void Profile::set(std::string_view section, std::string_view key, std::string_vi
   const int k = findKey(s, key);
   if (k >= 0) {
     Line& line = lines_[static_cast<std::size_t>(k)];
+    if (line.value == firstLine(value)) return false;
     line.value = firstLine(value);
     line.text.clear();
-    return;
+    return true;
   }
   // New keys go after the section's last key, before any blank lines that
   // separate it from the next section.
@@ -123,6 +117,7 @@ void Profile::set(std::string_view section, std::string_view key, std::string_vi
   line.name = std::string(key);
   line.value = firstLine(value);
   lines_.insert(lines_.begin() + at, std::move(line));
+  return true;
 }
 
 void Profile::deleteSection(std::string_view section) {

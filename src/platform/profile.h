@@ -22,8 +22,9 @@ class Profile {
   // The value of `key` in `section`, or "" when there is none.
   std::string get(std::string_view section, std::string_view key) const;
   // Sets a value, adding the key (and the section) when missing. A value is
-  // one line: it ends at its first line break.
-  void set(std::string_view section, std::string_view key, std::string_view value);
+  // one line: it ends at its first line break. False when the key already
+  // had that value (nothing changed).
+  bool set(std::string_view section, std::string_view key, std::string_view value);
   // Removes a section with all its keys; nothing happens when it is missing.
   void deleteSection(std::string_view section);
 

@@ -2,11 +2,11 @@
 // dialogs, in the conventions of dialog_kit.h.
 #include <vector>
 
+#include "platform/names.h"
 #include "platform/templates.h"
 #include "resources/dialog_kit.h"
 #include "resources/dialogue.h"
 #include "resources/images.h"
-#include "resources/names.h"
 #include "resources/resource_set.h"
 #include "resources/texts.h"
 
@@ -156,11 +156,7 @@ const std::vector<DialogTemplate>& everyDialog() {
 
 }  // namespace
 
-const DialogTemplate* findDialog(std::string_view name) {
-  for (const DialogTemplate& d : everyDialog())
-    if (sameName(d.name, name)) return &d;
-  return nullptr;
-}
+const DialogTemplate* findDialog(std::string_view name) { return findByName(everyDialog(), name); }
 
 std::span<const DialogTemplate> allDialogs() {
   return everyDialog();

@@ -1,6 +1,6 @@
 #include "resources/help_index.h"
 
-#include "resources/names.h"
+#include "platform/names.h"
 
 namespace tav::res {
 namespace {

@@ -2,9 +2,8 @@
 
 #include <vector>
 
+#include "platform/names.h"
 #include "resources/resource_set.h"
-
-#include "resources/names.h"
 
 namespace tav::res {
 namespace {

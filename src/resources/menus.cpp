@@ -1,8 +1,8 @@
 // The menus of the main window and of every view window.
+#include "platform/names.h"
 #include "platform/templates.h"
-#include "resources/resource_set.h"
 #include "resources/dialogue.h"
-#include "resources/names.h"
+#include "resources/resource_set.h"
 
 namespace tav {
 namespace {

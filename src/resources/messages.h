@@ -273,6 +273,9 @@ enum MessageId : int {
   MSG_ASK_CORRECT = 237,
   MSG_TOO_MANY_NOTE_LINES = 238,
 
+  // The settings file
+  MSG_SETTINGS_NOT_SAVED = 240,
+
   // Opening: a header whose slot counts do not fit its file
   MSG_HEADER_DOES_NOT_FIT = 250,
 

@@ -279,6 +279,7 @@ constexpr Entry kStrings[] = {
     {236, "The free notes lines are corrupt"},
     {237, "Do you want Taviolin to try to correct any errors found?"},
     {238, "There are more than 40 lines of notes"},
+    {240, "The settings could not be saved"},
     {250, "The slot counts in this file's header do not fit the file"},
 
     // Captions of the font-choice dialog, in the order of the font slots

@@ -6,6 +6,7 @@
 
 #include "platform/cp1252.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 
 namespace tav {

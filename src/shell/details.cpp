@@ -1,6 +1,7 @@
 #include "shell/details.h"
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/person_text.h"
 
 namespace tav {

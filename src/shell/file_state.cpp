@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/host.h"
 #include "resources/dialogue.h"
+#include "resources/show_message.h"
 
 namespace tav {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "store/default_fonts.h"
 #include "store/person_text.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/host.h"
-#include "shell/font_maker.h"
+#include "settings/font_maker.h"
 #include "store/database.h"
 
 namespace tav {

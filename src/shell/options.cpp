@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "store/person_text.h"
 

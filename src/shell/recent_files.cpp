@@ -30,7 +30,9 @@ void RecentFiles::read(SettingsStore& settings,
 }
 
 void RecentFiles::write(SettingsStore& settings) const {
-  for (int i = 0; i < kRecentFileCount; ++i) settings.set(section(), keyFor(i), entry(i));
+  SettingsStore::Values values;
+  for (int i = 0; i < kRecentFileCount; ++i) values.emplace_back(keyFor(i), entry(i));
+  settings.setValues(section(), values);
 }
 
 void RecentFiles::noteClosed(const std::string& path) {

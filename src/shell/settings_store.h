@@ -3,6 +3,8 @@
 // and storing one. The profile code of the platform satisfies it; tests use
 // one in memory.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tav {
 
@@ -19,6 +21,12 @@ class SettingsStore {
   // Stores the value (creating the section and key as needed).
   virtual void set(const std::string& section, const std::string& key,
                    const std::string& value) = 0;
+  // Stores several values of one section together (a store that writes a
+  // file writes it once for all of them).
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  virtual void setValues(const std::string& section, const Values& values) {
+    for (const auto& [key, value] : values) set(section, key, value);
+  }
 };
 
 }  // namespace tav

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 #include <new>
 
+#include "resources/show_message.h"
 #include "resources/version.h"
 #include "store/default_fonts.h"
 
@@ -40,7 +42,129 @@ void Database::loseHandle() {
 }
 
 bool Database::seekTo(std::int64_t offset) {
-  return file_ != nullptr && file_->seek(offset) == offset;
+  if (file_ == nullptr || file_->seek(offset) != offset) return false;
+  pos_ = offset;
+  return true;
+}
+
+std::size_t Database::readHere(void* buffer, std::size_t n) {
+  std::size_t got = file_->read(buffer, n);
+  if (gathered_.empty()) {
+    pos_ += static_cast<std::int64_t>(got);
+    return got;
+  }
+  const std::int64_t end = pos_ + static_cast<std::int64_t>(n);
+  auto* out = static_cast<char*>(buffer);
+  auto it = gathered_.upper_bound(pos_);
+  if (it != gathered_.begin()) --it;
+  for (; it != gathered_.end() && it->first < end; ++it) {
+    const std::int64_t runEnd = it->first + static_cast<std::int64_t>(it->second.size());
+    const std::int64_t from = std::max(pos_, it->first);
+    const std::int64_t to = std::min(end, runEnd);
+    if (from >= to) continue;
+    std::memcpy(out + (from - pos_), it->second.data() + (from - it->first),
+                static_cast<std::size_t>(to - from));
+    // Bytes gathered past the end of the file count as read.
+    if (from <= pos_ + static_cast<std::int64_t>(got)) {
+      got = std::max(got, static_cast<std::size_t>(to - pos_));
+    }
+  }
+  pos_ += static_cast<std::int64_t>(got);
+  file_->seek(pos_);
+  return got;
+}
+
+std::size_t Database::writeHere(const void* buffer, std::size_t n) {
+  const auto* bytes = static_cast<const char*>(buffer);
+  if (!gathering_) {
+    unsynced_ = true;
+    const std::size_t done = file_->write(bytes, n);
+    pos_ += static_cast<std::int64_t>(done);
+    return done;
+  }
+  const std::int64_t start = pos_;
+  const std::int64_t end = pos_ + static_cast<std::int64_t>(n);
+  pos_ = end;
+  // The first run that reaches the new bytes, and every later one they reach.
+  auto first = gathered_.upper_bound(start);
+  if (first != gathered_.begin()) {
+    auto before = std::prev(first);
+    if (before->first + static_cast<std::int64_t>(before->second.size()) >= start) first = before;
+  }
+  auto last = first;
+  while (last != gathered_.end() && last->first <= end) ++last;
+  if (first == last) {
+    gathered_.emplace(start, std::vector<char>(bytes, bytes + n));
+    return n;
+  }
+  std::vector<char>& run = first->second;
+  const std::int64_t runStart = std::min(start, first->first);
+  if (runStart < first->first) {
+    // Moves the run to its new start: rare, for a write just before a run.
+    std::vector<char> moved(static_cast<std::size_t>(first->first - runStart));
+    moved.insert(moved.end(), run.begin(), run.end());
+    gathered_.erase(first);
+    first = gathered_.emplace(runStart, std::move(moved)).first;
+    last = std::next(first);
+    while (last != gathered_.end() && last->first <= end) ++last;
+  }
+  std::vector<char>& into = first->second;
+  for (auto later = std::next(first); later != last; ++later) {
+    const auto at = static_cast<std::size_t>(later->first - runStart);
+    if (into.size() < at + later->second.size()) into.resize(at + later->second.size());
+    std::memcpy(into.data() + at, later->second.data(), later->second.size());
+  }
+  gathered_.erase(std::next(first), last);
+  const auto at = static_cast<std::size_t>(start - runStart);
+  if (into.size() < at + n) into.resize(at + n);
+  std::memcpy(into.data() + at, bytes, n);
+  return n;
+}
+
+void Database::gatherWrites() {
+  gathering_ = file_ != nullptr;
+}
+
+bool Database::writeRun(std::int64_t offset, const char* bytes, std::size_t n) {
+  return file_->seek(offset) == offset && file_->write(bytes, n) == n;
+}
+
+bool Database::commitWrites() {
+  gathering_ = false;
+  if (file_ == nullptr) {
+    gathered_.clear();
+    return false;
+  }
+  // Area by area, in the order that leaves a file the integrity check can
+  // mend when a kill stops the writes part-way: the note lines first (no
+  // one points to new ones yet), then the people, then the events that
+  // name them, and the header last, which until then describes the file as
+  // it was before the command.
+  bool ok = true;
+  const auto writeArea = [&](std::int64_t from, std::int64_t to) {
+    for (auto it = gathered_.begin(); ok && it != gathered_.end(); ++it) {
+      const std::int64_t start = std::max(from, it->first);
+      const std::int64_t end =
+          std::min(to, it->first + static_cast<std::int64_t>(it->second.size()));
+      if (start >= end) continue;
+      unsynced_ = true;
+      ok = writeRun(start, it->second.data() + (start - it->first),
+                    static_cast<std::size_t>(end - start));
+    }
+  };
+  const std::int64_t events = eventOffset(maxPeople, 1);
+  writeArea(noteArea_, std::numeric_limits<std::int64_t>::max());
+  writeArea(kHeaderSize, events);
+  writeArea(events, noteArea_);
+  writeArea(0, kHeaderSize);
+  gathered_.clear();
+  if (ok && unsynced_) ok = file_->sync();
+  unsynced_ = false;
+  if (!ok) {
+    showMessage(host_, owner_, MSG_WRITE_ERROR);
+    loseHandle();
+  }
+  return ok;
 }
 
 void Database::setHighestPerson(int value) {
@@ -73,6 +197,7 @@ void Database::adjustUsedPeople(int delta) {
 
 int Database::openDatabase(WindowHandle owner) {
   owner_ = owner;
+  olderFormat_ = false;
   file_ = files_.openExclusive(path);
   if (file_ == nullptr) {
     showMessage(host_, owner, MSG_CANNOT_OPEN);
@@ -83,6 +208,9 @@ int Database::openDatabase(WindowHandle owner) {
     file_.reset();
     return 0;
   };
+  // Nothing larger than a data file can be is read into memory.
+  const std::int64_t size = file_->seekEnd();
+  if (size > kLargestDataFile) return refuse(MSG_NOT_DATA_FILE);
   FileHeader h{};
   if (file_->seek(0) != 0 || file_->read(&h, sizeof h) != sizeof h) return refuse(MSG_READ_ERROR);
   if (std::memcmp(h.magic, kMagic, 4) != 0 || h.formatVersion[1] != '.') {
@@ -91,13 +219,12 @@ int Database::openDatabase(WindowHandle owner) {
   std::memcpy(title, h.title, sizeof title);
   title[sizeof title - 1] = 0;
   if (h.formatVersion[0] < '2') {
-    host_.showOlderFormatDialog(owner);
+    olderFormat_ = true;
     return refuse(MSG_NONE);
   }
   if (h.formatVersion[0] > '2') return refuse(MSG_OTHER_VERSION);
 
   // A header that cannot describe a file of ours is not one, whatever its magic.
-  const std::int64_t size = file_->seekEnd();
   if (h.maxPeople < 1 || h.maxPeople > kMaxPeople || h.maxEvents < 1 || h.maxEvents > kMaxEvents ||
       size < noteAreaStart(h.maxPeople, h.maxEvents)) {
     return refuse(MSG_NOT_DATA_FILE);
@@ -188,6 +315,7 @@ int Database::buildTables() {
   // Every slot counts as free until it is read and found in use.
   std::fill(EventFreeMap.begin(), EventFreeMap.end(), 1);
   std::fill(PersonFreeMap.begin(), PersonFreeMap.end(), 1);
+  lowestFreeEvent_ = 1;
   const auto fail = [&](MessageId message) {
     showMessage(host_, owner_, message);
     loseHandle();
@@ -197,7 +325,7 @@ int Database::buildTables() {
   EventRecord e{};
   eventSlotsRead_ = eventSlotsMisnumbered_ = 0;
   for (int i = 0; i < maxEvents && i < highestEvent; ++i) {
-    if (file_->read(&e, sizeof e) != sizeof e) return fail(MSG_READ_ERROR);
+    if (readHere(&e, sizeof e) != sizeof e) return fail(MSG_READ_ERROR);
     ++eventSlotsRead_;
     if (e.refno != i + 1) ++eventSlotsMisnumbered_;
     if (e.type == 0) continue;
@@ -214,7 +342,7 @@ int Database::buildTables() {
   }
   if (!seekTo(kHeaderSize)) return fail(MSG_SEEK_ERROR);
   for (int j = 0; j < maxPeople && j < highestPerson; ++j) {
-    if (file_->read(&PersonBuffer, sizeof PersonBuffer) != sizeof PersonBuffer) {
+    if (readHere(&PersonBuffer, sizeof PersonBuffer) != sizeof PersonBuffer) {
       return fail(MSG_READ_ERROR);
     }
     PersonFreeMap[static_cast<std::size_t>(j)] = PersonBuffer.surname[0] == 0 ? 1 : 0;
@@ -246,8 +374,9 @@ int Database::openFile(WindowHandle owner) {
 
 int Database::createDatabase(WindowHandle owner) {
   owner_ = owner;
-  file_ = files_.create(path);
-  if (file_ == nullptr) {
+  file_.reset();
+  ReplacementFile out(files_, path);
+  if (out.file() == nullptr) {
     showMessage(host_, owner, MSG_CREATE_FILE_FAILED);
     return 0;
   }
@@ -271,12 +400,8 @@ int Database::createDatabase(WindowHandle owner) {
   const ScreenFontFacts facts = host_.screenFontFacts();
   resetFontSlots(header.fonts, facts.face, facts.systemFontHeight, facts.pixelsPerInch);
 
-  const auto fail = [&]() {
-    showMessage(host_, owner, MSG_WRITE_ERROR);
-    file_.reset();
-    return 0;
-  };
-  if (file_->write(&header, sizeof header) != sizeof header) return fail();
+  // The slots are written in one piece, then the header; the file takes
+  // the target's place only once it is whole and on the disk.
   const int total = maxPeople + maxEvents;
   const int step = std::max(1, total / 8);
   int written = 0;
@@ -285,23 +410,33 @@ int Database::createDatabase(WindowHandle owner) {
   const auto tick = [&]() {
     if (++written % step == 0) host_.setCursor(CursorShape::kClock, frame = (frame + 1) % 8);
   };
+  std::vector<char> slots(
+      static_cast<std::size_t>(noteAreaStart(maxPeople, maxEvents) - kHeaderSize));
+  char* at = slots.data();
   PersonRecord p{};
-  for (int n = 1; n <= maxPeople; ++n, tick()) {
+  for (int n = 1; n <= maxPeople; ++n, tick(), at += sizeof p) {
     p.refno = static_cast<Refno>(n);
-    if (file_->write(&p, sizeof p) != sizeof p) return fail();
+    std::memcpy(at, &p, sizeof p);
   }
   EventRecord e{};
-  for (int n = 1; n <= maxEvents; ++n, tick()) {
+  for (int n = 1; n <= maxEvents; ++n, tick(), at += sizeof e) {
     e.refno = static_cast<Refno>(n);
-    if (file_->write(&e, sizeof e) != sizeof e) return fail();
+    std::memcpy(at, &e, sizeof e);
   }
+  PositionedFile& file = *out.file();
+  const bool whole = file.seek(kHeaderSize) == kHeaderSize &&
+                     file.write(slots.data(), slots.size()) == slots.size() && file.seek(0) == 0 &&
+                     file.write(&header, sizeof header) == sizeof header;
   host_.setCursor(CursorShape::kArrow);
-  file_.reset();
+  if (!whole || !out.commit()) {
+    showMessage(host_, owner, MSG_WRITE_ERROR);
+    return 0;
+  }
   return openDatabase(owner);
 }
 
 void Database::writeHeader() {
-  if (!seekTo(0) || file_->write(&header, sizeof header) != sizeof header) {
+  if (!seekTo(0) || writeHere(&header, sizeof header) != sizeof header) {
     showMessage(host_, owner_, MSG_WRITE_ERROR);
     loseHandle();
     return;
@@ -324,6 +459,9 @@ void Database::flushHeader() {
 
 void Database::closeDatabase() {
   if (open_) flushHeader();
+  if (file_ != nullptr && (gathering_ || unsynced_)) commitWrites();
+  gathered_.clear();
+  gathering_ = unsynced_ = false;
   file_.reset();
   open_ = false;
   releaseTables();
@@ -341,7 +479,7 @@ int Database::readPerson(int refno) {
     showMessage(host_, owner_, MSG_LOCATE_PERSON);
     return 0;
   }
-  if (file_->read(&PersonBuffer, sizeof PersonBuffer) != sizeof PersonBuffer) {
+  if (readHere(&PersonBuffer, sizeof PersonBuffer) != sizeof PersonBuffer) {
     PersonBuffer.surname[0] = 0;
     PersonBuffer.forenames[0] = 0;
     showMessageFormatted(host_, 0, MSG_READ_PERSON, refno);
@@ -360,7 +498,7 @@ int Database::readEvent(int refno) {
     loseHandle();
     return 0;
   }
-  if (file_->read(&EventBuffer, sizeof EventBuffer) != sizeof EventBuffer) {
+  if (readHere(&EventBuffer, sizeof EventBuffer) != sizeof EventBuffer) {
     EventBuffer.type = 0;
     showMessage(host_, owner_, MSG_READ_EVENT);
     loseHandle();
@@ -389,7 +527,7 @@ int Database::writePerson(int refno, bool withNotes) {
     loseHandle();
     return 0;
   }
-  if (file_->write(&p, sizeof p) != sizeof p) {
+  if (writeHere(&p, sizeof p) != sizeof p) {
     showMessage(host_, owner_, MSG_WRITE_ERROR);
     loseHandle();
     return 0;
@@ -427,7 +565,7 @@ int Database::writeEvent(int refno, bool withNotes) {
     loseHandle();
     return 0;
   }
-  if (file_->write(&e, sizeof e) != sizeof e) {
+  if (writeHere(&e, sizeof e) != sizeof e) {
     showMessage(host_, owner_, MSG_WRITE_ERROR);
     loseHandle();
     return 0;
@@ -437,6 +575,7 @@ int Database::writeEvent(int refno, bool withNotes) {
   else if (refno == highestEvent && e.type == 0)
     setHighestEvent(highestEvent - 1);
   EventFreeMap[static_cast<std::size_t>(refno - 1)] = e.type == 0 ? 1 : 0;
+  if (e.type == 0) lowestFreeEvent_ = std::min(lowestFreeEvent_, refno);
   invalidateEventTitles();
   headerChanged = true;
   storeHeader();
@@ -445,7 +584,7 @@ int Database::writeEvent(int refno, bool withNotes) {
 
 int Database::createEvent(char type, int principal) {
   int r = 0;
-  for (int i = 1; i <= highestEvent; ++i) {
+  for (int i = lowestFreeEvent_; i <= highestEvent; ++i) {
     if (EventFreeMap[static_cast<std::size_t>(i - 1)] != 0) {
       r = i;
       break;
@@ -492,6 +631,7 @@ int Database::createEvent(char type, int principal) {
     --usedEvents;
     return -1;
   }
+  lowestFreeEvent_ = r + 1;
   return r;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,9 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // --- Opening, creating, closing ---
-  // Opens `path`; 1 opened, 0 refused (message shown, nothing open).
+  // Opens `path`; 1 opened, 0 refused (message shown, nothing open). A file
+  // of an earlier format is refused without a message: olderFormat() tells
+  // the caller, whose own notice says what to do with it.
   int openDatabase(WindowHandle owner);
   // Allocates the tables of the open file; false (message 8) when memory runs out.
   bool allocateTables(WindowHandle owner);
@@ -62,7 +65,19 @@ class Database {
   int createDatabase(WindowHandle owner);
   void flushHeader();
   void writeHeader();
+  // Flushes the header, commits gathered writes and closes the file.
   void closeDatabase();
+
+  // --- Writing a command's changes in few calls ---
+  // From now on writes are gathered in memory (reads see them) until
+  // commitWrites, so that a command's many small writes reach the file in
+  // as few calls as the layout allows.
+  void gatherWrites();
+  // Ends a command that changed the file: writes what was gathered, area
+  // by area with the header last (a kill part-way leaves lines and slots
+  // that no header names yet), then puts the file on the disk. False
+  // (message 12, handle lost) when the file could not be written.
+  bool commitWrites();
 
   // --- Records ---
   int readPerson(int refno);
@@ -117,6 +132,8 @@ class Database {
   void setHighestEvent(int value);
 
   bool isOpen() const { return open_; }
+  // True when the last open refused the file as one of an earlier format.
+  bool olderFormat() const { return olderFormat_; }
   // True while the file counts as open but its handle was closed by a failure.
   bool handleLost() const { return open_ && file_ == nullptr; }
   bool validPerson(int refno) const { return refno >= 1 && refno <= maxPeople; }
@@ -171,6 +188,11 @@ class Database {
   bool headerFitsFile(const FileHeader& h, std::int64_t size);
   void loseHandle();
   bool seekTo(std::int64_t offset);
+  // Reads and writes at the position seekTo reached, through the gathered
+  // writes while they are being gathered.
+  std::size_t readHere(void* buffer, std::size_t n);
+  std::size_t writeHere(const void* buffer, std::size_t n);
+  bool writeRun(std::int64_t offset, const char* bytes, std::size_t n);
   void refillPersonCache(int start);
   void refillEventCache(int start);
   void buildPersonLine(const PersonRecord& record, bool forenamesIfBlank, char* out) const;
@@ -181,6 +203,7 @@ class Database {
   FileSystem& files_;
   std::unique_ptr<PositionedFile> file_;
   bool open_ = false;
+  bool olderFormat_ = false;
   WindowHandle owner_ = 0;
   std::int64_t fileSize_ = 0;
   FileHeader onDisk_{};  // the header as last read from or written to the file
@@ -189,6 +212,13 @@ class Database {
   // other than their own.
   int eventSlotsRead_ = 0;
   int eventSlotsMisnumbered_ = 0;
+  std::int64_t pos_ = 0;
+  // No free event slot lies below this one.
+  int lowestFreeEvent_ = 1;
+  bool gathering_ = false;
+  bool unsynced_ = false;  // written since the file was last put on the disk
+  // Gathered writes: runs of bytes by offset, none touching another.
+  std::map<std::int64_t, std::vector<char>> gathered_;
 };
 
 // Takes the next stored line of a notes text into `line.text`: at most 62

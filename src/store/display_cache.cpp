@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/database.h"
 #include "store/person_text.h"
 
@@ -78,7 +79,7 @@ void Database::refillPersonCache(int start) {
       setText(entry, kFreeSlotText);
       continue;
     }
-    if (file_->read(&scratch, sizeof scratch) != sizeof scratch) return;
+    if (readHere(&scratch, sizeof scratch) != sizeof scratch) return;
     scratch.surname[sizeof scratch.surname - 1] = 0;
     scratch.forenames[sizeof scratch.forenames - 1] = 0;
     cache.sex[i - cache.first] = scratch.sex;

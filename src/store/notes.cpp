@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/database.h"
 
 namespace tav {
@@ -23,7 +24,7 @@ bool Database::readNoteLine(std::int32_t offset, NoteLine& line, MessageId seekM
     showMessage(host_, owner_, seekMessage);
     return false;
   }
-  if (file_->read(&line, sizeof line) != sizeof line) {
+  if (readHere(&line, sizeof line) != sizeof line) {
     showMessage(host_, owner_, readMessage);
     return false;
   }
@@ -32,11 +33,11 @@ bool Database::readNoteLine(std::int32_t offset, NoteLine& line, MessageId seekM
 
 Database::LineRead Database::readNoteLineQuietly(std::int32_t offset, NoteLine& line) {
   if (!validNoteOffset(offset) || !seekTo(offset)) return LineRead::kUnreachable;
-  return file_->read(&line, sizeof line) == sizeof line ? LineRead::kRead : LineRead::kShort;
+  return readHere(&line, sizeof line) == sizeof line ? LineRead::kRead : LineRead::kShort;
 }
 
 bool Database::writeNoteLine(std::int32_t offset, const NoteLine& line) {
-  return seekTo(offset) && file_->write(&line, sizeof line) == sizeof line;
+  return seekTo(offset) && writeHere(&line, sizeof line) == sizeof line;
 }
 
 const char* takeNoteLine(const char* text, NoteLine& line) {
@@ -111,14 +112,21 @@ std::int32_t Database::writeNotes(char kind, int owner) {
     } else {
       // Lines are appended on the 72-byte step of the note area, whatever
       // a damaged tail of the file holds.
-      const std::int64_t end = file_ != nullptr ? file_->seekEnd() : -1;
+      // Gathered lines lie past the end of the file on the disk.
+      std::int64_t end = file_ != nullptr ? file_->seekEnd() : -1;
       if (end < 1) {
         showMessage(host_, owner_, MSG_SEEK_END);
         break;
       }
+      end = std::max(end, fileSize_);
       const std::int64_t past = std::max<std::int64_t>(end - noteArea_, 0);
-      slot = static_cast<std::int32_t>(noteArea_ +
-                                       (past + kNoteLineSize - 1) / kNoteLineSize * kNoteLineSize);
+      const std::int64_t at =
+          noteArea_ + (past + kNoteLineSize - 1) / kNoteLineSize * kNoteLineSize;
+      if (at + kNoteLineSize > kLargestDataFile) {
+        showMessage(host_, owner_, MSG_APPEND_NOTES);
+        break;
+      }
+      slot = static_cast<std::int32_t>(at);
       NoteLine blank{};
       blank.next = -1;
       if (!writeNoteLine(slot, blank)) {

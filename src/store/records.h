@@ -168,5 +168,11 @@ inline constexpr std::int32_t noteAreaStart(int maxPeople, int maxEvents) {
   return kHeaderSize + maxPeople * kPersonSize + maxEvents * kEventSize;
 }
 static_assert(eventOffset(400, 1) == 49816 && noteAreaStart(400, 1500) == 322816);
+// The largest a data file can grow: the slots of the largest capacity and
+// a full chain of notes for every one of them (free lines are used again
+// before any is appended). Note offsets stay well inside 32 bits.
+inline constexpr std::int64_t kLargestDataFile =
+    noteAreaStart(kMaxPeople, kMaxEvents) +
+    std::int64_t{kMaxPeople + kMaxEvents} * kMaxNoteLines * kNoteLineSize;
 
 }  // namespace tav

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/families.h"
 #include "store/person_text.h"
 

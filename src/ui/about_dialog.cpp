@@ -3,6 +3,7 @@
 #include "platform/window.h"
 #include "ui/dialog_buttons.h"
 #include "resources/dialogue.h"
+#include "resources/show_message.h"
 #include "resources/version.h"
 
 namespace tav {

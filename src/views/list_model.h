@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window.h"  // ScrollRequest: the window system's scroll requests
+#include "platform/message.h"
 
 namespace tav {
 

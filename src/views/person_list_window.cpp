@@ -7,7 +7,8 @@
 #include "platform/window.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
-#include "shell/font_maker.h"
+#include "resources/show_message.h"
+#include "settings/font_maker.h"
 #include "store/database.h"
 #include "ui/session.h"
 #include "editing/ui/person_dialog.h"
@@ -34,6 +35,9 @@ constexpr int kNotYetAvailable[] = {
 
 // The state of the person list, owned by its window.
 struct PersonListWindow {
+  // Spelled out: clang 14 lacks parenthesised aggregate initialisation,
+  // which make_unique would need.
+  explicit PersonListWindow(Session& s) : session(s) {}
   Session& session;
   FontDescription font;
   std::optional<PersonList> list;  // from kCreate on

@@ -7,6 +7,7 @@
 
 #include "check/check_helpers.h"
 #include "check/file_poke.h"
+#include "resources/show_message.h"
 #include "support/family.h"
 
 namespace tav::test {

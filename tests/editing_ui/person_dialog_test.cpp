@@ -114,7 +114,8 @@ TEST_F(PersonDialogTest, SexButtonsAreCheckedByTheDialogAndStored) {
   for (const auto& [button, sex] :
        {std::pair{PERSON_MALE, 'M'}, std::pair{PERSON_UNKNOWN_SEX, '\0'},
         std::pair{PERSON_FEMALE, 'F'}}) {
-    ui.expectDialog("PersonDlgBox", [&](DialogDriver& d) {
+    // Captured by value: clang 14 cannot capture a structured binding.
+    ui.expectDialog("PersonDlgBox", [&, button = button](DialogDriver& d) {
       d.press(button);
       for (int other : {PERSON_MALE, PERSON_FEMALE, PERSON_UNKNOWN_SEX})
         EXPECT_EQ(d.isChecked(other), other == button) << button << " " << other;

@@ -283,8 +283,9 @@ struct FailureCase {
 // Each failure of the extract ends it with its message.
 TEST(Extract, FailuresEndTheExtractWithTheirMessage) {
   using Op = FaultyFileSystem::Op;
-  // Writes of the slots: the header, 50 people and 100 events.
-  const int slotWrites = 1 + 50 + 100;
+  // The slots go in one write; then the note lines, the slots that point
+  // to them and the header.
+  const int slotWrites = 1;
   const FailureCase cases[] = {
       {"nobody to extract",
        [](Family& f, ExtractRequest&, FaultyFileSystem&) { f.db.erasePerson(1); },
@@ -305,7 +306,7 @@ TEST(Extract, FailuresEndTheExtractWithTheirMessage) {
        [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.refuseOpen = true; },
        MSG_CREATE_FILE_FAILED},
       {"a slot written short",
-       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kWrite, 2); },
+       [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kWrite, 1); },
        MSG_WRITE_ERROR},
       {"a person slot not read back",
        [](Family&, ExtractRequest&, FaultyFileSystem& out) { out.failOn(Op::kRead, 1); },
@@ -325,7 +326,7 @@ TEST(Extract, FailuresEndTheExtractWithTheirMessage) {
        MSG_WRITE_ERROR},
       {"the header not written again",
        [&](Family&, ExtractRequest&, FaultyFileSystem& out) {
-         out.failOn(Op::kWrite, slotWrites + 5);
+         out.failOn(Op::kWrite, slotWrites + 3);
        },
        MSG_WRITE_ERROR},
   };

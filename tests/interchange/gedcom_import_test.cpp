@@ -1,10 +1,13 @@
 #include "interchange/gedcom_import.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "interchange/gedcom_fixture.h"
+#include "platform/posix/posix_calls.h"
 #include "resources/messages.h"
 #include "resources/texts.h"
 #include "store/families.h"
@@ -382,12 +385,35 @@ TEST(GedcomImport, TheHeaderDialogSeesTheHeaderAndMayCancel) {
 
 TEST(GedcomImport, AFailedWriteStopsTheImportAndSaysSo) {
   Family f;
-  f.files.failFrom(FaultyFileSystem::Op::kWrite, 12);
+  // The import's writes are gathered: the first reaches the file at its end.
+  f.files.failFrom(FaultyFileSystem::Op::kWrite, 1);
   const GedcomImportResult r = importText(f, smallFamily("\n"));
   EXPECT_FALSE(r.finished);
   ASSERT_FALSE(f.host.messages.empty());
   EXPECT_NE(f.host.lastMessage().request.text.find("The import stopped before it was finished"),
             std::string::npos);
+}
+
+// A GEDCOM file that fails to read part-way is a read error, not a file
+// that ended there: nothing is counted as imported.
+TEST(GedcomImport, AReadErrorIsNotTheEndOfTheFile) {
+  struct EioAfter {
+    static ssize_t pread(int fd, void* buffer, std::size_t n, off_t offset) {
+      if (offset > 0) return errno = EIO, -1;
+      return ::pread(fd, buffer, std::min<std::size_t>(n, 20), offset);
+    }
+  };
+  Family f;
+  const std::string path = writeGedcom(f, smallFamily("\n"));
+  const PosixCalls saved = posixCalls();
+  posixCalls().pread = EioAfter::pread;
+  GedcomImportRequest request;
+  request.path = path;
+  const GedcomImportResult r = importGedcom(f.db, request);
+  posixCalls() = saved;
+  EXPECT_FALSE(r.finished);
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_READ_ERROR});
+  EXPECT_EQ(f.db.usedPeople, 0);
 }
 
 TEST(GedcomImport, MoreThan1000FamiliesAreRefusedWithAMessage) {

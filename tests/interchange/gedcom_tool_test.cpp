@@ -1,9 +1,11 @@
 // The import and export verbs of the built taviolin-tool, with the settings
 // file in a folder of the test's own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,38 @@ TEST_F(ToolGedcom, ExportKeepsTheSubmitterInTheSettingsFile) {
   const std::string text = fileBytes(dir.file("OUT.GED"));
   EXPECT_NE(text.find("1 NAME Ann Smith\r\n1 PHON 0113\r\n1 ADDR 1 Lane, Town\r\n0 @I1@"),
             std::string::npos);
+}
+
+// A settings folder that cannot be made: the export is written, and the
+// lost submitter is said and fails the run.
+TEST_F(ToolGedcom, ExportSaysWhenTheSettingsCannotBeSaved) {
+  ASSERT_EQ(tool({"import", kvb(), sample()}).status, 0);
+  std::ofstream(dir.file("config")) << "a file where the folder should be";
+  const std::string out = dir.file("OUT.GED");
+  const ToolRun run = tool({"export", kvb(), out, "--submitter", "Ann Smith"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("taviolin-tool: warning: the settings file"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Individuals extracted: 65\n"), std::string::npos);
+  EXPECT_NE(fileBytes(out).find("1 NAME Ann Smith\r\n"), std::string::npos);
+}
+
+// Neither a pipe as the GEDCOM file nor as the data file keeps the tool
+// waiting; each is refused with the open's message.
+TEST_F(ToolGedcom, PipesAreRefusedWithoutWaiting) {
+  ASSERT_EQ(tool({"import", kvb(), sample()}).status, 0);
+  const std::string pipe = dir.file("PIPE");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const ToolRun in = tool({"import", kvb(), pipe, "--yes"});
+  EXPECT_EQ(in.status, 1);
+  EXPECT_NE(in.output.find("The specified file could not be opened"), std::string::npos);
+  const ToolRun data = tool({"info", pipe});
+  EXPECT_EQ(data.status, 1);
+  EXPECT_NE(data.output.find("The specified file could not be opened"), std::string::npos);
+  const ToolRun out = tool({"export", kvb(), pipe});
+  EXPECT_EQ(out.status, 1);
+  EXPECT_NE(out.output.find("Failed to create the file"), std::string::npos) << out.output;
+  EXPECT_FALSE(std::filesystem::is_regular_file(pipe)) << "the pipe is left as it was";
 }
 
 TEST_F(ToolGedcom, ExportRefusesBadSelections) {

@@ -60,7 +60,8 @@ TEST_F(CommonDialogs, OpenDialogFiltersWithoutRegardToCaseAndGivesTheChosenPath)
       d->selectFile(QString::fromStdString(path));
       static_cast<QDialog*>(d)->accept();
     });
-    QTimer::singleShot(5000, d, [d] { d->reject(); });
+    // A safety net only: on a loaded machine the folder can take seconds.
+    QTimer::singleShot(30000, d, [d] { d->reject(); });
   });
   const auto chosen = openFileDialog(0, {.title = "Open a Taviolin file",
                                          .filterName = "Taviolin data file",

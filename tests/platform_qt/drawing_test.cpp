@@ -58,6 +58,64 @@ TEST_F(Drawing, OpaqueTextStandsOnItsBackgroundAndTransparentTextDoesNot) {
   }
 }
 
+// The inked box of what was drawn: left, top, right and bottom, outside.
+Rect inked(const QImage& image) {
+  Rect box{image.width(), image.height(), 0, 0};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (at(image, x, y) != kWhite)
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
+  return box;
+}
+
+// Windows draw the same texts paint after paint, so the DC keeps them
+// shaped; the text drawn must still be the text of the font selected now.
+TEST_F(Drawing, TheSameTextDrawnAgainFollowsTheFontAndTheText) {
+  struct Case {
+    FontDescription font;
+    const char* text;
+  } const cases[] = {
+      {{.height = -12, .face = "DejaVu Sans"}, "Smith Ann"},
+      {{.height = -24, .face = "DejaVu Sans"}, "Smith Ann"},
+      {{.height = -12, .weight = 700, .face = "DejaVu Sans"}, "Smith Ann"},
+      {{.height = -12, .face = "DejaVu Sans"}, "Smith Anne"},
+      {{.height = -12, .face = "DejaVu Sans"}, "Smith Ann"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.font.height) + " round " +
+                   std::to_string(round));
+      QImage image = whiteImage(240, 60);
+      Size extent;
+      {
+        qt::ImageDC dc(image);
+        dc.selectFont(c.font);
+        extent = dc.textExtent(c.text);
+        dc.setBackgroundColor({0, 0, 255});
+        dc.textOut(5, 5, c.text);
+      }
+      EXPECT_EQ(inked(image), (Rect{5, 5, 5 + extent.cx, 5 + extent.cy}))
+          << "the opaque box is the text's extent in the font selected";
+      QImage plain = whiteImage(240, 60);
+      {
+        qt::ImageDC dc(plain);
+        dc.selectFont(c.font);
+        dc.setBackgroundMode(BackgroundMode::kTransparent);
+        dc.textOut(5, 5, c.text);
+      }
+      QImage reference = whiteImage(240, 60);
+      {
+        QPainter painter(&reference);
+        const QFont font = qt::makeQFont(c.font, &reference);
+        painter.setFont(font);
+        painter.drawText(QPoint(5, 5 + QFontMetrics(font, &reference).ascent()), c.text);
+      }
+      EXPECT_EQ(inked(plain), inked(reference)) << "the letters are those of the font and text";
+    }
+  }
+}
+
 TEST_F(Drawing, RectanglesLinesAndClipsCoverExactlyTheirPixels) {
   QImage image = whiteImage();
   {

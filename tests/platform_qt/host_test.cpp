@@ -122,11 +122,5 @@ TEST_F(Host, ScreenFontFactsComeFromTheScreen) {
   EXPECT_GT(facts.pixelsPerInch, 0);
 }
 
-TEST_F(Host, OlderFormatNoticeIsAMessageWithItsOwnCaption) {
-  ui.host().showOlderFormatDialog(0);
-  EXPECT_EQ(ui.lastMessage().caption, res::kOlderFormatCaption);
-  EXPECT_EQ(ui.lastMessage().text, res::kOlderFormatText);
-}
-
 }  // namespace
 }  // namespace tav::test

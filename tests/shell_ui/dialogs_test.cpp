@@ -319,8 +319,7 @@ TEST_F(NoticeDialogTest, AboutAndOlderFormatShowTheTitleAndNotice) {
     EXPECT_EQ(d.text(OLDVER_TITLE), "Taviolin 2.2");
     d.press(OLDVER_OK);
   });
-  DesktopHost host;
-  host.showOlderFormatDialog(0);
+  olderFormatDialog(0);
 }
 
 }  // namespace

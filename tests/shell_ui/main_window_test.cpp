@@ -99,6 +99,24 @@ TEST_F(MainWindowTest, AFileThatCannotBeOpenedForWritingIsRefused) {
   EXPECT_TRUE(enabled(CMD_OPEN));
 }
 
+TEST_F(MainWindowTest, AFileOfAnEarlierFormatIsRefusedWithTheOlderFormatNotice) {
+  Family f;
+  const std::string path = closedFile(f);
+  pokeBytes(path, 16, "1", 1);
+  const WindowHandle main = start();
+  ui.answerOpenDialog(path);
+  bool shown = false;
+  ui.expectDialog("OldVersionDlgBox", [&](DialogDriver& d) {
+    shown = true;
+    d.press(OLDVER_OK);
+  });
+  ui.command(main, CMD_OPEN);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(ui.messageIds().empty()) << "the notice is the only word said";
+  EXPECT_EQ(caption(main), "Taviolin 2.2");
+  EXPECT_TRUE(enabled(CMD_OPEN));
+}
+
 TEST_F(MainWindowTest, AFileWhoseTablesCannotBeBuiltEndsTheProgram) {
   Family f;
   const std::string path = closedFile(f);

@@ -141,8 +141,8 @@ TEST(CreateDatabase, Failures) {
     MessageId message;
   } const cases[] = {
       {"file cannot be created", true, 0, MSG_CREATE_FILE_FAILED},
-      {"header written short", false, 1, MSG_WRITE_ERROR},
-      {"a slot written short", false, 30, MSG_WRITE_ERROR},
+      {"header written short", false, 2, MSG_WRITE_ERROR},
+      {"a slot written short", false, 1, MSG_WRITE_ERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

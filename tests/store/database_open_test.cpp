@@ -48,10 +48,9 @@ TEST_F(OpenFile, VersionAndMagicRules) {
     SCOPED_TRACE(c.name);
     pokeBytes(family.path(), c.offset, c.bytes.data(), c.bytes.size());
     family.host.clear();
-    family.host.olderFormatDialogs = 0;
     EXPECT_EQ(open(), c.result);
     EXPECT_EQ(family.host.messageIds(), c.messages);
-    EXPECT_EQ(family.host.olderFormatDialogs, c.olderDialogs);
+    EXPECT_EQ(family.db.olderFormat() ? 1 : 0, c.olderDialogs);
     EXPECT_EQ(family.db.isOpen(), c.result == 1);
     if (c.result == 1) family.db.closeDatabase();
     EXPECT_EQ(fileBytes(family.path()).size(), good.size());  // never changed by a refusal
@@ -233,7 +232,7 @@ TEST(CorruptionSweep, HeaderAndSlotBytes) {
         }
         f.db.closeDatabase();
       } else {
-        ASSERT_FALSE(f.host.messages.empty() && f.host.olderFormatDialogs == 0) << at;
+        ASSERT_FALSE(f.host.messages.empty() && !f.db.olderFormat()) << at;
         ASSERT_TRUE(fileBytes(f.path()) == [&] {
           std::string damaged = good;
           damaged[at] = static_cast<char>(value);

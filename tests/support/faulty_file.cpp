@@ -23,9 +23,13 @@ class FaultyFile final : public PositionedFile {
     return inner_->read(buffer, n);
   }
   std::size_t write(const void* buffer, std::size_t n) override {
-    if (fs_.shouldFail(Op::kWrite)) return n == 0 ? 0 : inner_->write(buffer, n - 1);
+    const bool fail = fs_.shouldFail(Op::kWrite);
+    if (fs_.stopped()) return 0;
+    if (fail) return n == 0 ? 0 : inner_->write(buffer, n - 1);
     return inner_->write(buffer, n);
   }
+  bool sync() override { return !fs_.stopped() && inner_->sync(); }
+  bool failed() const override { return inner_->failed(); }
 
  private:
   std::unique_ptr<PositionedFile> inner_;
@@ -45,7 +49,12 @@ void FaultyFileSystem::failFrom(Op op, int n) {
   sticky_[static_cast<int>(op)] = true;
 }
 
+void FaultyFileSystem::stopWritesAfter(int n) {
+  stopAfter_ = counts_[static_cast<int>(Op::kWrite)] + n;
+}
+
 void FaultyFileSystem::heal() {
+  stopAfter_ = -1;
   for (int i = 0; i < 4; ++i) {
     failAt_[i] = 0;
     sticky_[i] = false;
@@ -84,9 +93,12 @@ bool FaultyFileSystem::isLockedOrMissing(const std::string& path) {
 }
 
 bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
+  if (stopped()) return false;
   return hostFileSystem().rename(from, to);
 }
 
-bool FaultyFileSystem::remove(const std::string& path) { return hostFileSystem().remove(path); }
+bool FaultyFileSystem::remove(const std::string& path) {
+  return hostFileSystem().remove(path);
+}
 
 }  // namespace tav::test

@@ -22,7 +22,6 @@ class RecordingHost : public Host {
   LocalTime now() override { return time; }
   bool setClipboardText(std::string_view text) override;
   std::optional<std::string> clipboardText() override { return clipboard; }
-  void showOlderFormatDialog(WindowHandle) override { ++olderFormatDialogs; }
   ScreenFontFacts screenFontFacts() override { return fonts; }
 
   // Queues the answer to the next question (message box with more than OK).
@@ -39,7 +38,6 @@ class RecordingHost : public Host {
   std::vector<ShownMessage> messages;
   std::deque<int> answers;
   std::vector<int> clockFrames;  // frames shown, in order
-  int olderFormatDialogs = 0;
 };
 
 }  // namespace tav::test

@@ -20,7 +20,7 @@ std::string quoted(const std::string& arg) {
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args) {
   TempDir dir;
   std::string command = quoted(program);
-  for (const auto& a : args) command += " " + quoted(a);
+  for (const auto& a : args) command.append(" ").append(quoted(a));
   command += " >" + quoted(dir.file("out")) + " 2>" + quoted(dir.file("err")) + " </dev/null";
   ProgramRun run;
   const int raw = std::system(command.c_str());

@@ -13,7 +13,7 @@
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
 #include "resources/resource_set.h"
-#include "shell/font_maker.h"
+#include "settings/font_maker.h"
 #include "shell/memory_settings.h"
 #include "store/person_text.h"
 #include "support/family.h"

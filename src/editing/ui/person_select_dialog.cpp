@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/database.h"
 #include "ui/session.h"
 

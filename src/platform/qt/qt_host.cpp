@@ -11,7 +11,6 @@
 #include "platform/gdi.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_windows.h"
-#include "resources/texts.h"
 
 namespace tav {
 namespace qt {
@@ -167,14 +166,6 @@ std::optional<std::string> QtHost::clipboardText() {
     out.push_back(bytes[i]);
   }
   return out;
-}
-
-void QtHost::showOlderFormatDialog(WindowHandle owner) {
-  MessageRequest request;
-  request.caption = std::string(res::kOlderFormatCaption);
-  request.text = std::string(res::kOlderFormatText);
-  request.icon = MessageIcon::kInformation;
-  messageBox(owner, request);
 }
 
 ScreenFontFacts QtHost::screenFontFacts() {

@@ -3,6 +3,7 @@
 // clipboard and the screen's font facts, on Qt. Free of Qt types.
 #include <memory>
 
+#include "platform/desktop.h"
 #include "platform/host.h"
 
 namespace tav {
@@ -22,7 +23,6 @@ class QtHost : public Host {
   bool setClipboardText(std::string_view cp1252) override;
   // Line ends come in as CR LF; characters code page 1252 lacks become "?".
   std::optional<std::string> clipboardText() override;
-  void showOlderFormatDialog(WindowHandle owner) override;
   // The face preferredFontFace picks from the screen's fonts (the desktop's
   // default face when none qualifies), the default font's height and the
   // screen's logical resolution.

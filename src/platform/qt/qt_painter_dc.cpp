@@ -3,18 +3,55 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPointer>
+#include <QStaticText>
 #include <QTransform>
+#include <unordered_map>
 
 #include "platform/qt/qt_windows.h"
 
 namespace tav::qt {
+namespace {
+
+// A text shaped once for a font, with its advance. Windows repaint the same
+// lines over and over, and shaping them again was most of a repaint's cost.
+struct ShapedText {
+  QStaticText text;
+  int advance = 0;
+};
+
+std::string fontKeyOf(const QFont& font, const QPaintDevice* device) {
+  const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+  return font.key().toStdString() + '\x1f' + std::to_string(dpi) + '\x1f';
+}
+
+// The shaped texts of all DCs: a DC lives for one paint, the lines for many.
+// Emptied when full rather than kept in order of use: a repaint refills what
+// it needs at the cost of shaping it once.
+const ShapedText& shaped(const std::string& fontKey, const QFont& font, const QFontMetrics& metrics,
+                         std::string_view text) {
+  static std::unordered_map<std::string, ShapedText> cache;
+  constexpr std::size_t kMaxTexts = 4096;
+  std::string key = fontKey;
+  key.append(text);
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() >= kMaxTexts) cache.clear();
+  const QString s = fromCp1252(text);
+  ShapedText entry{QStaticText(s), metrics.horizontalAdvance(s)};
+  entry.text.setTextFormat(Qt::PlainText);
+  entry.text.prepare(QTransform(), font);
+  return cache.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+}  // namespace
 
 QtPainterDC::QtPainterDC(QPainter* painter, QPaintDevice* device, Size size)
     : painter_(painter),
       device_(device),
       size_(size),
       font_(makeQFont({}, device)),
-      metrics_(font_, device) {}
+      metrics_(font_, device),
+      fontKey_(fontKeyOf(font_, device)) {}
 
 void QtPainterDC::setPainter(QPainter* painter) {
   painter_ = painter;
@@ -37,6 +74,7 @@ void QtPainterDC::setWindowOrigin(Point origin) {
 void QtPainterDC::selectFont(const FontDescription& font) {
   font_ = makeQFont(font, device_);
   metrics_ = QFontMetrics(font_, device_);
+  fontKey_ = fontKeyOf(font_, device_);
   fontSet_ = false;
 }
 
@@ -60,17 +98,16 @@ Size QtPainterDC::textExtent(std::string_view text) {
 
 void QtPainterDC::textOut(int x, int y, std::string_view text) {
   if (painter_ == nullptr) return;
-  const QString s = fromCp1252(text);
   if (!fontSet_) {
     painter_->setFont(font_);
     fontSet_ = true;
   }
+  const ShapedText& s = shaped(fontKey_, font_, metrics_, text);
   const QFontMetrics& fm = metrics_;
   if (mode_ == BackgroundMode::kOpaque)
-    painter_->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.ascent() + fm.descent()),
-                       toQColor(background_));
+    painter_->fillRect(QRect(x, y, s.advance, fm.ascent() + fm.descent()), toQColor(background_));
   painter_->setPen(toQColor(text_));
-  painter_->drawText(QPoint(x, y + fm.ascent()), s);
+  painter_->drawStaticText(QPoint(x, y), s.text);
 }
 
 QPen QtPainterDC::qtPen() const {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <string>
 
 #include "platform/gdi.h"
 
@@ -47,6 +48,7 @@ class QtPainterDC : public StatefulDC {
   Size size_;
   QFont font_;
   QFontMetrics metrics_;  // of font_ on the device
+  std::string fontKey_;   // font_ on the device, as the shaped-text cache knows it
   bool fontSet_ = false;  // font_ is the painter's font
 };
 

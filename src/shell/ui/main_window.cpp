@@ -14,6 +14,7 @@
 #include "resources/dialogue.h"
 #include "resources/help_index.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "shell/backup.h"
 #include "shell/file_state.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/font_command.h"
 #include "shell/ui/line_width_dialog.h"
 #include "shell/ui/new_database_dialog.h"
+#include "shell/ui/older_format_dialog.h"
 #include "shell/ui/options_dialog.h"
 #include "shell/ui/view_table.h"
 #include "store/database.h"
@@ -122,6 +124,7 @@ void openSequence(MainWindow& shell, WindowHandle window, const std::string& pat
   const int opened = shell.db.openFile(window);
   if (opened != 1) {
     shell.db.path.clear();
+    if (shell.db.olderFormat()) olderFormatDialog(window);
     // Tables that cannot be built mean a file that cannot be worked on; its
     // message has been shown, and the program ends.
     if (opened < 0) post(window, Message::close());

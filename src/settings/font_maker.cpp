@@ -1,4 +1,4 @@
-#include "shell/font_maker.h"
+#include "settings/font_maker.h"
 
 #include <algorithm>
 #include <cstdint>
