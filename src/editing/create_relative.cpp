@@ -3,6 +3,7 @@
 #include "editing/new_person.h"
 #include "editing/person_details.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "store/families.h"
 #include "store/person_text.h"
@@ -212,6 +213,7 @@ EnterResult enterRelative(Database& db, Host& host, WindowHandle owner, CreateRe
   p.deathYear = static_cast<std::int16_t>(died.year);
   if (db.writePerson(slot, false) == 0) return EnterResult::kClose;
   db.adjustUsedPeople(1);
+  if (db.handleLost()) return EnterResult::kClose;  // the count reaches the header: 12 shown
   c.newPerson = slot;
   switch (c.kind) {
     case RelativeKind::kParent:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/person_text.h"
 
 namespace tav {

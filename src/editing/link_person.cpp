@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/families.h"
 
 namespace tav {

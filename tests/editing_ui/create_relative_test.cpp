@@ -9,6 +9,7 @@
 #include "editing_ui/relatives_fixture.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/dates.h"
 #include "store/families.h"
 #include "store/person_text.h"
@@ -365,6 +366,44 @@ TEST_F(CreateRelativeTest, AFailedEventStopsTheRestAndKeepsThePerson) {
   EXPECT_EQ(fieldText(stored(slot).surname), "Dale");
   EXPECT_TRUE(spousesOf(ann).empty());
   EXPECT_EQ(birthEventOf(f.db, slot), -1) << "nothing after the failure";
+}
+
+// The disk fails at each write in turn: the store says so once, the
+// sequence stops there, and the file as reopened names no one who is not on
+// it (no event is written after the person failed).
+TEST_F(CreateRelativeTest, ADiskFaultAnywhereStopsTheSequenceThere) {
+  const int ann = f.person("Hill", "Ann", 'F');
+  // The person's slot, the count in the header, the marriage made, the
+  // marriage filled in: each round leaves what it cut short on the disk.
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(testing::Message() << "write " << n << " fails");
+    f.db.flushHeader();
+    f.host.messages.clear();
+    const int slot = freeSlot();
+    ui.expectDialog("CreateRelDlgBox", [&](DialogDriver& d) {
+      ui.expectDialog("CrtSpouseDlgBox", [&](DialogDriver& e) {
+        e.type(CRTSPOUSE_SURNAME, "Dale");
+        e.type(CRTSPOUSE_BORN, "1900");
+        e.type(CRTSPOUSE_DIED, "1980");
+        f.files.failFrom(FaultyFileSystem::Op::kWrite, n);
+        e.press(CRTSPOUSE_OK);
+        EXPECT_FALSE(e.isOpen());
+      });
+      d.choose(CREATEREL_LIST, kSpouse);
+      d.press(CREATEREL_OK);
+    });
+    createRelativeDialog(session, main, ann);
+    EXPECT_EQ(storeMessages(), std::vector<int>{MSG_WRITE_ERROR});
+    f.db.closeDatabase();  // the program ends: what was lost stays lost
+    f.files.heal();
+    f.reopen();
+    for (const auto& e : events())
+      for (int i = 1; i < 4; ++i)
+        if (e[static_cast<std::size_t>(i)] > 0)
+          EXPECT_FALSE(fieldText(stored(e[static_cast<std::size_t>(i)]).surname).empty())
+              << "event of type " << char(e[0]) << " names " << e[static_cast<std::size_t>(i)];
+    f.db.erasePerson(slot);  // a slot cut short on the disk too, for the next round
+  }
 }
 
 // A person whose row is full cannot be named by one more event: 38 where

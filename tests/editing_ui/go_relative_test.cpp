@@ -9,6 +9,7 @@
 #include "editing_ui/relatives_fixture.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 
 namespace tav::test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "editing_ui/relatives_fixture.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/dates.h"
 #include "store/families.h"
 #include "store/person_text.h"
@@ -151,6 +153,8 @@ TEST_F(LinkPersonTest, ParentChildAndSpouseLinksFillTheEventsTheyNeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::size_t shown = ui.messages().size();
+    // Left in NotesText by whatever ran before: no link may store it.
+    std::snprintf(f.db.NotesText.data(), f.db.NotesText.size(), "someone else's notes");
     link(c.from, c.to, c.line, c.answers);
     EXPECT_EQ(textsFrom(shown), c.asked);
     EXPECT_EQ(parentsOf(c.person), c.parents);
@@ -161,6 +165,9 @@ TEST_F(LinkPersonTest, ParentChildAndSpouseLinksFillTheEventsTheyNeed) {
   EXPECT_TRUE(linkDirectly(ray, una, kSpouse));
   EXPECT_EQ(ui.messages().size(), shown) << "married already: nothing is said";
   EXPECT_EQ(spousesOf(una), std::vector{ray}) << "nor changed";
+  for (int e = 1; e <= f.db.maxEvents; ++e)
+    if (!f.db.eventFree(e) && f.db.readEvent(e) != 0)
+      EXPECT_LE(f.db.EventBuffer.notes, 0) << "event " << e << " took notes";
   ASSERT_NE(f.db.readEvent(lonely), 0);
   EXPECT_EQ(f.db.EventBuffer.persons[1], ray) << "the marriage without a husband was filled";
   const auto written = events();

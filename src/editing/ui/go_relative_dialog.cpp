@@ -2,6 +2,7 @@
 #include "editing/ui/relative_dialogs.h"
 #include "editing/ui/relative_kind_dialog.h"
 #include "resources/dialogue.h"
+#include "resources/show_message.h"
 #include "ui/session.h"
 #include "views/person_list.h"
 

@@ -2,6 +2,7 @@
 #include "editing/link_person.h"
 #include "editing/ui/relative_dialogs.h"
 #include "resources/dialogue.h"
+#include "resources/show_message.h"
 #include "ui/session.h"
 
 namespace tav {

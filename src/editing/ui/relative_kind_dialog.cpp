@@ -1,6 +1,7 @@
 #include "editing/ui/relative_kind_dialog.h"
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "ui/session.h"
 #include "views/person_list.h"
 

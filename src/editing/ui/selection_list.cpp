@@ -4,6 +4,7 @@
 
 #include "editing/editing_state.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/database.h"
 #include "ui/session.h"
 
