@@ -7,6 +7,7 @@
 
 #include "check/error_list.h"
 #include "editing/editing_state.h"
+#include "printing/print_job.h"
 #include "full_file.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
@@ -48,7 +49,8 @@ void BM_PaintPersonListWindow(benchmark::State& state) {
   NoSettings settings;
   ErrorList errors;
   EditingState editing;
-  Session session{host, hostFileSystem(), settings, db, nav, errors, editing, main};
+  PrintJob printing;
+  Session session{host, hostFileSystem(), settings, db, nav, errors, editing, printing, main};
   const WindowHandle w = openPersonList(session);
   // A window as tall as a large screen, in the middle of the file.
   moveWindow(w, 0, 0, 640, 1100);

@@ -27,7 +27,7 @@ void addEvent(Database& db, char type, int p0, int p1, int p2, int year) {
   setField(e.place, "Parish of St Mary, Little Wickham");
   db.EventBuffer = e;
   db.writeEvent(r, false);
-  db.relinkEvent(e, old);
+  db.relinkEvent(r, e, old);
 }
 
 // Couple c is persons 2c-1 and 2c; persons 4c-3 .. 4c (from 3 on) are their

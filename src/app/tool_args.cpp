@@ -1,7 +1,10 @@
 #include "app/tool_args.h"
 
 #include <charconv>
+#include <cstdio>
 #include <iostream>
+
+#include "platform/cp1252.h"
 
 namespace tav {
 
@@ -43,6 +46,22 @@ std::optional<int> parseWholeNumber(const std::string& text, int lo, int hi) {
   return value;
 }
 
+std::string terminalText(std::string_view cp1252) {
+  std::string out;
+  for (const char c : cp1252) {
+    const auto byte = static_cast<unsigned char>(c);
+    const char32_t code = cp1252ToUnicode(byte);
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    } else {
+      out += cp1252ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  return out;
+}
+
 int toolFailure(const std::string& utf8Text) {
   std::cerr << "taviolin-tool: " << utf8Text << "\n";
   return kExitFailure;
@@ -62,6 +81,8 @@ const char* toolUsageText() {
          "  taviolin-tool import FILE IN.ged [--yes]\n"
          "  taviolin-tool export FILE OUT.ged [--ancestors R | --descendants R | --relations R]\n"
          "                [--submitter S] [--phone P] [--address A] [--comments C]\n"
+         "  taviolin-tool print FILE OUT.pdf people [--full] [--sort name|age] [--names TEXT]\n"
+         "                [--from N] [--to M] [--no-headers] [--no-footers]\n"
          "  taviolin-tool --help\n"
          "  taviolin-tool --version\n";
 }

@@ -29,6 +29,10 @@ std::optional<int> parseWholeNumber(const std::string& text, int lo, int hi);
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
+// Text of the data file (code page 1252) as UTF-8 for a terminal: control
+// bytes, which a terminal would act on (ESC, BEL), are shown as "\xNN".
+std::string terminalText(std::string_view cp1252);
+
 // Prints "taviolin-tool: TEXT" to standard error and returns kExitFailure.
 int toolFailure(const std::string& utf8Text);
 // The usage of every verb, one or two lines each.

@@ -18,7 +18,7 @@ namespace {
 
 // The report lines as the error window shows them, then its summary line.
 void printReports(const ErrorList& reports) {
-  for (int i = 0; i < reports.count(); ++i) std::cout << cp1252ToUtf8(reports.lineText(i)) << "\n";
+  for (int i = 0; i < reports.count(); ++i) std::cout << terminalText(reports.lineText(i)) << "\n";
   std::cout << reports.summaryText() << "\n";
 }
 
@@ -57,8 +57,9 @@ bool readSelection(const ToolArgs& args, ExtractRequest& request) {
 }  // namespace
 
 int runExtract(int argc, char** argv) {
-  auto args = parseToolArgs(
-      argc, argv, {"title", "people", "events", "ancestors", "descendants", "relations"}, {"yes"});
+  auto args = parseToolArgs(argc, argv,
+                            {"title", "people", "events", "ancestors", "descendants", "relations"},
+                            {"yes"});
   if (!args || args->positional.size() != 2 || !args->value("title")) return toolUsage();
   ExtractRequest request;
   if (!readSelection(*args, request)) return toolUsage();
@@ -94,18 +95,13 @@ int runCheck(int argc, char** argv) {
   if (!args || args->positional.size() != 1) return toolUsage();
   const std::string level = args->value("level").value_or("standard");
   CheckLevel chosen;
-  if (level == "minimum")
-    chosen = CheckLevel::kMinimum;
-  else if (level == "standard")
-    chosen = CheckLevel::kStandard;
-  else if (level == "full")
-    chosen = CheckLevel::kFull;
-  else
-    return toolUsage();
+  if (level == "minimum") chosen = CheckLevel::kMinimum;
+  else if (level == "standard") chosen = CheckLevel::kStandard;
+  else if (level == "full") chosen = CheckLevel::kFull;
+  else return toolUsage();
   ToolHost host;
-  return runOnFile(host, args->positional[0], [&](Database& db, ErrorList& reports) {
-    return dataCheck(db, chosen, reports);
-  });
+  return runOnFile(host, args->positional[0],
+                   [&](Database& db, ErrorList& reports) { return dataCheck(db, chosen, reports); });
 }
 
 int runIntegrity(int argc, char** argv) {

@@ -22,7 +22,9 @@ namespace tav {
 
 namespace {
 
-std::string utf8(std::string_view cp1252) { return cp1252ToUtf8(cp1252); }
+std::string utf8(std::string_view cp1252) {
+  return terminalText(cp1252);
+}
 
 int runNew(int argc, char** argv) {
   auto args = parseToolArgs(argc, argv, {"title", "people", "events"}, {"yes"});
@@ -198,7 +200,7 @@ constexpr ToolVerb kVerbs[] = {
     {"new", runNew},           {"info", runInfo},         {"people", runPeople},
     {"events", runEvents},     {"show", runShow},         {"extract", runExtract},
     {"check", runCheck},       {"integrity", runIntegrity}, {"import", runImport},
-    {"export", runExport},
+    {"export", runExport},     {"print", runPrint},
 };
 
 }  // namespace

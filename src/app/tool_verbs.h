@@ -21,5 +21,7 @@ bool openForTool(Database& db, const std::string& file);
 int runExtract(int argc, char** argv);
 int runCheck(int argc, char** argv);
 int runIntegrity(int argc, char** argv);
+// tool_print_verb.cpp: a print-out to a PDF file.
+int runPrint(int argc, char** argv);
 
 }  // namespace tav

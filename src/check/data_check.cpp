@@ -141,10 +141,7 @@ class DataCheck {
       if (e.type != 0) reportEvent(r, e);
       if (db_.eventIsEmpty() != 0) {
         if (blankSlot(e, r)) continue;
-        // The slot's own number, whatever its refno field says, is what the
-        // person-to-event rows hold.
-        db_.EventBuffer.refno = static_cast<Refno>(r);
-        db_.unlinkEvent();
+        db_.unlinkEvent(r);
         if (db_.eraseEvent(r) == 0) return false;
         db_.headerChanged = true;
         continue;

@@ -1,5 +1,7 @@
 #include "editing/create_relative.h"
 
+#include "editing/event_edit.h"
+#include "editing/name_text.h"
 #include "editing/new_person.h"
 #include "editing/person_details.h"
 #include "resources/messages.h"
@@ -138,7 +140,7 @@ std::vector<std::string> otherRelatives(Database& db, const CreateRelative& c) {
   std::vector<std::string> names;
   switch (c.kind) {
     case RelativeKind::kParent:
-      names.push_back(c.otherParent > 0 ? nameText(db, c.otherParent, kOtherParentChars)
+      names.push_back(c.otherParent > 0 ? personName(db, c.otherParent, kOtherParentChars)
                                         : "(none)");
       break;
     case RelativeKind::kChild: {
@@ -156,7 +158,7 @@ std::vector<std::string> otherRelatives(Database& db, const CreateRelative& c) {
       SiblingList siblings;
       siblingsOf(db, c.relativeOf, siblings);
       for (int s : siblings)
-        if (s > 0) names.push_back(nameText(db, s, kOtherRelativeChars));
+        if (s > 0) names.push_back(personName(db, s, kOtherRelativeChars));
       break;
     }
     case RelativeKind::kSpouse: {
@@ -165,7 +167,7 @@ std::vector<std::string> otherRelatives(Database& db, const CreateRelative& c) {
       for (int m : marriages) {
         const int spouse = otherSpouse(db, c.relativeOf, m);
         if (spouse <= 0) break;
-        names.push_back(nameText(db, spouse, kOtherRelativeChars));
+        names.push_back(personName(db, spouse, kOtherRelativeChars));
       }
       break;
     }

@@ -3,9 +3,11 @@
 // summaries show, and the one request the person selection runs on. One
 // object for the whole run, reached through the session; it outlives every
 // dialog that uses it.
+#include <functional>
 #include <string>
 
 #include "platform/host.h"
+#include "store/records.h"
 
 namespace tav {
 
@@ -33,6 +35,9 @@ struct EditingState {
   int SummaryPerson = -1;  // the person the person summary shows
   int SummaryEvent = -1;   // the event the event summary shows
   PersonSelectRequest select;
+  // The event print-out, given the event dialogs' working copy once it is
+  // saved; none until the program has one, and their &Print is greyed.
+  std::function<void(WindowHandle owner, const EventRecord& event)> printEvent;
 };
 
 }  // namespace tav

@@ -5,8 +5,9 @@
 
 namespace tav {
 
-// Puts the command's writes on the disk. False when that failed (the store
-// has said so and lost the file).
+// Puts the command's writes on the disk, those gathered since the command
+// called gatherWrites among them. False when that failed (the store has
+// said so and lost the file).
 bool endCommand(Database& db);
 
 }  // namespace tav

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editing/event_edit.h"
+#include "editing/name_text.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
 #include "store/person_text.h"
@@ -22,13 +24,6 @@ std::string_view relativeLine(RelativeKind kind, char personSex) {
   return personSex == 'F' ? "Husband" : personSex == 'M' ? "Wife" : "Husband or Wife";
 }
 
-std::string nameText(Database& db, int refno, int chars, bool withYears) {
-  if (!db.validPerson(refno) || db.readPerson(refno) == 0) return "";
-  std::string text = nameForWidth(db.PersonBuffer, chars + 1);
-  if (withYears) appendYears(text, db.PersonBuffer);
-  return text;
-}
-
 std::string displayText(Database& db, int refno) {
   char text[kDisplayStringSize] = {};
   db.personDisplayString(refno, text);
@@ -42,18 +37,9 @@ int otherSpouse(Database& db, int person, int marriage) {
   return spouse > 0 ? spouse : -1;
 }
 
-bool roomForEvent(Database& db, Host& host, WindowHandle owner, int person, int event) {
-  if (person <= 0 || !db.validPerson(person)) return true;
-  const PersonEventRow& row = db.eventsOf(person);
-  if (event > 0 && std::find(row.begin(), row.end(), event) != row.end()) return true;
-  if (std::any_of(row.begin(), row.end(), [](Refno e) { return e <= 0; })) return true;
-  showMessage(host, owner, MSG_TOO_MANY_PERSON_EVENTS);
-  return false;
-}
-
 bool askOtherParent(Database& db, Host& host, WindowHandle owner, int spouse, int chars) {
   MessageRequest question;
-  question.text = formatText("Is %s the other parent?", nameText(db, spouse, chars).c_str());
+  question.text = formatText("Is %s the other parent?", personName(db, spouse, chars).c_str());
   question.caption.assign(1, ' ');  // a blank title; GCC 12 misreads the literal form
   question.icon = MessageIcon::kQuestion;
   question.buttons = MessageButtons::kYesNo;
@@ -84,7 +70,7 @@ int makeEvent(Database& db, Host& host, WindowHandle owner, char type, int princ
   e.persons[2] = static_cast<Refno>(third);
   if (db.writeEvent(event, false) == 0) return -1;
   const EventRecord written = db.EventBuffer;
-  db.relinkEvent(written, before);
+  db.relinkEvent(event, written, before);
   return event;
 }
 
@@ -114,7 +100,7 @@ bool changePeople(Database& db, Host& host, WindowHandle owner,
     for (int i = 0; i < 3; ++i) e.persons[i] = static_cast<Refno>(persons[i]);
     if (db.writeEvent(c.event, false) == 0) return false;
     const EventRecord written = db.EventBuffer;
-    db.relinkEvent(written, before);
+    db.relinkEvent(c.event, written, before);
   }
   return true;
 }

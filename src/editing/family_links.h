@@ -1,7 +1,8 @@
 #pragma once
-// What creating and linking relatives share: the relative kinds and their
-// list lines, people's name texts, room in a person's row, the question
-// about the other parent, and the rewrite of an event's people. Each
+// What creating and linking relatives share with the event dialogs: the
+// relative kinds and their list lines, the other spouse, the question about
+// the other parent, and the rewrite of an event's people (room in a row is
+// roomForEvent of event_edit.h). Each
 // operation reports its own failure and returns false (or -1), so that a
 // sequence stops at its first failure with nothing after it written.
 // Messages go to the dialog's host; the store reports its own.
@@ -22,21 +23,12 @@ inline constexpr RelativeKind kRelativeKinds[] = {RelativeKind::kParent, Relativ
 // person's sex ("Husband" for a woman, "Wife" for a man).
 std::string_view relativeLine(RelativeKind kind, char personSex);
 
-// The name text of `refno` of at most `chars` characters; empty when the
-// person cannot be read. withYears appends the years text.
-std::string nameText(Database& db, int refno, int chars, bool withYears = false);
 // The display string, as the list views show the person.
 std::string displayText(Database& db, int refno);
 
 // The spouse of `person` in `marriage` (its principal, else its second
 // person); -1 when it cannot be read or names no one else.
 int otherSpouse(Database& db, int person, int marriage);
-
-// True when `person` may be named by `event`: nobody (0 or less), a row
-// that holds the event already, or one with a free entry. Otherwise 38 is
-// shown: a link dropped for a full row would leave the event naming a
-// person whose row does not know it.
-bool roomForEvent(Database& db, Host& host, WindowHandle owner, int person, int event);
 
 // "Is %s the other parent?" about `spouse` (name text of `chars`), in a box
 // titled " " with Yes and No; true for Yes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/event_edit.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
 #include "store/families.h"

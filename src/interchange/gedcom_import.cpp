@@ -317,6 +317,8 @@ struct Family {
 };
 
 void parseName(std::string_view v, Individual& p) {
+  // The fields end at a NUL, so what follows one is not part of the name.
+  v = v.substr(0, v.find('\0'));
   const std::size_t slash = v.find('/');
   std::string_view surname, forenames;
   if (slash == std::string_view::npos) {
@@ -760,7 +762,7 @@ bool Importer::storeFamilies() {
       std::snprintf(db_.NotesText.data(), db_.NotesText.size(), "%s", notes.c_str());
       if (db_.writeEvent(r, true) == 0) return false;
       const EventRecord edited = db_.EventBuffer;
-      db_.relinkEvent(edited, old);
+      db_.relinkEvent(r, edited, old);
     }
     kept_.push_back({husband, wife, std::move(f.children)});
     ++result_.families;
@@ -787,7 +789,7 @@ bool Importer::linkChildren() {
       }
       if (db_.writeEvent(birth, false) == 0) return false;
       const EventRecord edited = db_.EventBuffer;
-      db_.relinkEvent(edited, old);
+      db_.relinkEvent(birth, edited, old);
     }
   }
   return true;

@@ -68,6 +68,29 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
   return code;
 }
 
+std::string_view plainLetter(char32_t code) {
+  // Latin Extended-A, U+0100 .. U+017F, a letter each; "?" where the page
+  // holds the letter itself or the plain form is two letters.
+  static constexpr std::string_view kExtendedA =
+      "AaAaAaCcCcCcCcDd"
+      "DdEeEeEeEeEeGgGg"
+      "GgGgHhHhIiIiIiIi"
+      "Ii??JjKkkLlLlLlL"
+      "lLlNnNnNnnNnOoOo"
+      "Oo??RrRrRrSsSsSs"
+      "??TtTtTtUuUuUuUu"
+      "UuUuWwYy?ZzZz??s";
+  if (code == 0x132) return "IJ";
+  if (code == 0x133) return "ij";
+  if (code == 0x218) return "S";  // comma below, as in Romanian
+  if (code == 0x219) return "s";
+  if (code == 0x21A) return "T";
+  if (code == 0x21B) return "t";
+  if (code < 0x100 || code > 0x17F) return {};
+  const std::string_view letter = kExtendedA.substr(code - 0x100, 1);
+  return letter == "?" ? std::string_view() : letter;
+}
+
 std::optional<std::string> utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());

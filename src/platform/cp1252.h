@@ -13,6 +13,10 @@ char32_t cp1252ToUnicode(unsigned char byte);
 // The byte of a code point, or nothing when the page cannot hold it.
 std::optional<unsigned char> unicodeToCp1252(char32_t code);
 
+// The plain form of a letter that the page lacks, as the page holds it
+// ("L" for U+0141, "z" for U+017A, "IJ" for U+0132); empty when there is none.
+std::string_view plainLetter(char32_t code);
+
 std::string cp1252ToUtf8(std::string_view text);
 // Nothing when the text is not valid UTF-8 or holds a character the page
 // cannot hold.

@@ -60,7 +60,8 @@ class Host {
   // Replaces the clipboard's contents with plain text (empty: just empties
   // it). False when the clipboard could not be had.
   virtual bool setClipboardText(std::string_view cp1252) = 0;
-  // The clipboard's plain text, if it holds any.
+  // The clipboard's plain text as UTF-8 (lines as the desktop ends them), if
+  // it holds any.
   virtual std::optional<std::string> clipboardText() = 0;
   // The facts from which a new file's default fonts are made.
   virtual ScreenFontFacts screenFontFacts() = 0;

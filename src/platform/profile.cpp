@@ -35,7 +35,9 @@ Profile::Profile(std::string path) : path_(std::move(path)) {
   std::ifstream in(path_, std::ios::binary);
   std::string raw;
   while (in && std::getline(in, raw)) {
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    // Every carriage return that ends the line goes: a value is one line, and
+    // a value ending in one would lose it at the next save.
+    while (!raw.empty() && raw.back() == '\r') raw.pop_back();
     Line line;
     const std::string_view t = trimmed(raw);
     const auto equals = t.find('=');

@@ -125,6 +125,8 @@ constexpr int kNewPersonHeight = 145;
 
 // The tables beside the shell's, each served by findDialog and the gallery.
 std::span<const DialogTemplate> personEditingDialogs();
+std::span<const DialogTemplate> eventEditingDialogs();
 std::span<const DialogTemplate> relativeEditingDialogs();
+std::span<const DialogTemplate> printingDialogs();
 
 }  // namespace tav::res

@@ -147,7 +147,9 @@ constexpr DialogTemplate kDialogs[] = {
 const std::vector<DialogTemplate>& everyDialog() {
   static const std::vector<DialogTemplate> all = [] {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
-    for (std::span<const DialogTemplate> table : {personEditingDialogs(), relativeEditingDialogs()})
+    for (std::span<const DialogTemplate> table :
+         {personEditingDialogs(), eventEditingDialogs(), relativeEditingDialogs(),
+          printingDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();

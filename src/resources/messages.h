@@ -279,6 +279,9 @@ enum MessageId : int {
   // Opening: a header whose slot counts do not fit its file
   MSG_HEADER_DOES_NOT_FIT = 250,
 
+  MSG_FILE_IN_USE = 260,
+  MSG_CANNOT_PASTE_CHARACTER = 261,
+
   // Captions of the font-choice dialog, in the order of the font slots
   MSG_SCREEN_FONT_CAPTION = 270,
   MSG_PRINT_FONT_CAPTION = 271,

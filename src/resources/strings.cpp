@@ -282,6 +282,9 @@ constexpr Entry kStrings[] = {
     {240, "The settings could not be saved"},
     {250, "The slot counts in this file's header do not fit the file"},
 
+    {260, "The specified file is in use by another program"},
+    {261, "Notes cannot hold the character U+%04X: nothing was pasted"},
+
     // Captions of the font-choice dialog, in the order of the font slots
     {270, "Screen font"},
     {271, "Print font"},

@@ -61,11 +61,14 @@ std::string backupPathFor(const std::string& dataPath) {
 }
 
 int createBackup(Host& host, WindowHandle owner, Database& db, FileSystem& files) {
+  if (!db.isOpen()) return 0;
+  // A handle lost earlier cannot be positioned, as for every other call.
+  if (db.handleLost()) return showMessage(host, owner, MSG_SEEK_ERROR), 0;
   {
     WaitCursor wait(host);
     db.flushHeader();
   }
-  if (!db.isOpen() || db.handleLost()) return 0;
+  if (db.handleLost()) return 0;  // the flush showed its message
   const std::string backup = backupPathFor(db.path);
   if (backup.empty()) return showMessage(host, owner, MSG_CANNOT_BACKUP_NAME), 0;
   if (sameFile(backup, db.path)) return showMessage(host, owner, MSG_BACKUP_CREATE_FAILED), 0;

@@ -200,7 +200,7 @@ int Database::openDatabase(WindowHandle owner) {
   olderFormat_ = false;
   file_ = files_.openExclusive(path);
   if (file_ == nullptr) {
-    showMessage(host_, owner, MSG_CANNOT_OPEN);
+    showMessage(host_, owner, cannotOpenMessage(files_, path));
     return 0;
   }
   const auto refuse = [&](MessageId message) {
@@ -218,11 +218,13 @@ int Database::openDatabase(WindowHandle owner) {
   }
   std::memcpy(title, h.title, sizeof title);
   title[sizeof title - 1] = 0;
-  if (h.formatVersion[0] < '2') {
+  // The digit is a byte: 0x80 and above are later versions, not older ones.
+  const auto format = static_cast<unsigned char>(h.formatVersion[0]);
+  if (format < '2') {
     olderFormat_ = true;
     return refuse(MSG_NONE);
   }
-  if (h.formatVersion[0] > '2') return refuse(MSG_OTHER_VERSION);
+  if (format > '2') return refuse(MSG_OTHER_VERSION);
 
   // A header that cannot describe a file of ours is not one, whatever its magic.
   if (h.maxPeople < 1 || h.maxPeople > kMaxPeople || h.maxEvents < 1 || h.maxEvents > kMaxEvents ||
@@ -436,7 +438,14 @@ int Database::createDatabase(WindowHandle owner) {
 }
 
 void Database::writeHeader() {
-  if (!seekTo(0) || writeHere(&header, sizeof header) != sizeof header) {
+  // A handle already lost cannot be positioned: the same message as every
+  // other write after the loss.
+  if (!seekTo(0)) {
+    showMessage(host_, owner_, MSG_SEEK_ERROR);
+    loseHandle();
+    return;
+  }
+  if (writeHere(&header, sizeof header) != sizeof header) {
     showMessage(host_, owner_, MSG_WRITE_ERROR);
     loseHandle();
     return;
@@ -465,6 +474,9 @@ void Database::closeDatabase() {
   file_.reset();
   open_ = false;
   releaseTables();
+  // A closed database holds nothing: every refno is invalid.
+  maxPeople = 0;
+  maxEvents = 0;
   path.clear();
   title[0] = 0;
 }
@@ -536,7 +548,11 @@ int Database::writePerson(int refno, bool withNotes) {
   if (refno >= cache.first && refno <= cache.last && cache.first > 0) {
     const int k = refno - cache.first;
     cache.sex[k] = p.sex;
-    buildPersonLine(p, true, cache.strings[k]);
+    // An erased person's line shows the free slot at once, as a refill would.
+    if (p.surname[0] == 0)
+      std::memcpy(cache.strings[k], kFreeSlotText, sizeof kFreeSlotText);
+    else
+      buildPersonLine(p, true, cache.strings[k]);
   }
   const bool used = p.surname[0] != 0;
   if (refno > highestPerson && used)
@@ -646,11 +662,12 @@ int Database::eraseEvent(int refno) {
   return writeEvent(refno, false);
 }
 
-void Database::unlinkEvent() {
+void Database::unlinkEvent(int refno) {
+  if (!validEvent(refno)) return;
   for (Refno person : EventBuffer.persons) {
     if (!validPerson(person)) continue;
     for (Refno& v : eventsOf(person)) {
-      if (v == EventBuffer.refno) v = 0;
+      if (v == refno) v = 0;
     }
   }
 }
@@ -663,12 +680,17 @@ int Database::eventIsEmpty() const {
              : 0;
 }
 
-void Database::relinkEvent(const EventRecord& event, const Refno (&oldPersons)[3]) {
+void Database::relinkEvent(int slot, const EventRecord& event, const Refno (&oldPersons)[3]) {
+  if (!validEvent(slot)) return;
   if (std::equal(std::begin(oldPersons), std::end(oldPersons), std::begin(event.persons))) return;
-  const Refno refno = event.refno;
+  const auto refno = static_cast<Refno>(slot);
   for (int k = 0; k < 3; ++k) {
     const Refno old = oldPersons[k];
     if (old == event.persons[k] || !validPerson(old)) continue;
+    // Someone who still has another place in the event keeps the link.
+    if (std::find(std::begin(event.persons), std::end(event.persons), old) !=
+        std::end(event.persons))
+      continue;
     auto& row = eventsOf(old);
     for (auto it = std::find(row.begin(), row.end(), refno); it != row.end();
          it = std::find(row.begin(), row.end(), refno)) {
@@ -747,6 +769,11 @@ int Database::pathUsable(const std::string& candidate) {
 
 int Database::fileAbsent(const std::string& candidate) {
   return files_.isLockedOrMissing(candidate) ? 1 : 0;
+}
+
+MessageId cannotOpenMessage(FileSystem& files, const std::string& path) {
+  const bool readable = files.openForReading(path) != nullptr;
+  return readable && files.isLockedOrMissing(path) ? MSG_FILE_IN_USE : MSG_CANNOT_OPEN;
 }
 
 void prepareNewHeader(Database& db, const std::string& title, int people, int events) {

@@ -86,9 +86,14 @@ class Database {
   int writeEvent(int refno, bool withNotes);
   int createEvent(char type, int principal);
   int eraseEvent(int refno);
-  void unlinkEvent();
+  // Takes event slot `refno` out of the rows of the people named in
+  // EventBuffer. The rows hold slot numbers, so the slot is given, not taken
+  // from the record's own refno field, which a damaged file may get wrong.
+  void unlinkEvent(int refno);
   int eventIsEmpty() const;
-  void relinkEvent(const EventRecord& event, const Refno (&oldPersons)[3]);
+  // Moves the links of event slot `refno` from the people it had
+  // (`oldPersons`) to those of `event`. An invalid slot links nothing.
+  void relinkEvent(int refno, const EventRecord& event, const Refno (&oldPersons)[3]);
   void erasePerson(int refno);
   void detachPersonFromEvents(int refno);
 
@@ -226,6 +231,10 @@ class Database {
 // one CR, a second CR and one LF each skipped if present. Returns where the
 // following line starts.
 const char* takeNoteLine(const char* text, NoteLine& line);
+
+// Why `path` could not be opened for writing: 260 when it exists but another
+// program holds it, else 7.
+MessageId cannotOpenMessage(FileSystem& files, const std::string& path);
 
 // Fills the header copy with the values of a new file, ready for createDatabase.
 void prepareNewHeader(Database& db, const std::string& title, int people, int events);

@@ -106,7 +106,7 @@ std::string formatDateNumeric(const DateStyle& style, int day, int month, int ye
   if (day >= 1) std::snprintf(d, sizeof d, "%02d", day);
   if (month >= 1) std::snprintf(m, sizeof m, "%02d", month);
   if (year >= 1) std::snprintf(y, sizeof y, "%04d", year);
-  const bool dayFirst = style.dayFirst == 1;
+  const bool dayFirst = style.dayFirst != 0;
   std::snprintf(buf, sizeof buf, "%s%c%s%c%s", dayFirst ? d : m, style.separator, dayFirst ? m : d,
                 style.separator, y);
   return buf;
@@ -114,7 +114,7 @@ std::string formatDateNumeric(const DateStyle& style, int day, int month, int ye
 
 std::string formatDate(const DateStyle& style, int day, int month, int year) {
   if (year < 1 && month < 1) return kUnknownDate;
-  if (style.numericDates == 1 && year > 0 && ((day == 0 && month == 0) || (day > 0 && month > 0))) {
+  if (style.numericDates != 0 && year > 0 && ((day == 0 && month == 0) || (day > 0 && month > 0))) {
     return formatDateNumeric(style, day, month, year);
   }
   std::string out;
@@ -156,7 +156,7 @@ bool parseNumericDate(const DateStyle& style, std::string_view text, Date& out) 
     if (text.substr(pos, 2) != "??" || !onlyBlanksFrom(text, pos + 2)) return false;
     year = 0;
   }
-  const bool dayFirst = style.dayFirst == 1;
+  const bool dayFirst = style.dayFirst != 0;
   return accept(dayFirst ? first : second, dayFirst ? second : first, year, out);
 }
 

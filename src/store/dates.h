@@ -9,8 +9,8 @@ namespace tav {
 
 // The date settings of a data file.
 struct DateStyle {
-  int numericDates = 0;  // 1: numeric form
-  int dayFirst = 1;      // 1: day before month
+  int numericDates = 0;  // non-zero: numeric form
+  int dayFirst = 1;      // non-zero: day before month
   char separator = '/';
   int defaultCentury = 1900;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/cp1252.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
 #include "store/database.h"
@@ -232,15 +233,25 @@ int Database::copyNotesToClipboard(WindowHandle owner) {
   return 1;
 }
 
-int Database::pasteNotesFromClipboard(WindowHandle) {
+int Database::pasteNotesFromClipboard(WindowHandle owner) {
   const auto text = host_.clipboardText();
   if (!text) return 0;
+  // The clipboard holds UTF-8. Nothing is replaced silently: a letter the
+  // code page lacks becomes its plain form, anything else refuses the paste.
   std::string notes;
-  for (std::size_t i = 0; i < text->size() && (*text)[i] != 0; ++i) {
-    const char c = (*text)[i];
-    // Text from other programs may end its lines with LF alone.
-    if (c == '\n' && (i == 0 || (*text)[i - 1] != '\r')) notes += '\r';
-    notes += c;
+  for (std::size_t pos = 0; pos < text->size() && (*text)[pos] != 0;) {
+    const std::size_t at = pos;
+    const char32_t code = decodeUtf8(*text, pos).value_or(0xFFFD);
+    if (const auto byte = unicodeToCp1252(code)) {
+      // Text from other programs may end its lines with LF alone.
+      if (*byte == '\n' && (at == 0 || (*text)[at - 1] != '\r')) notes += '\r';
+      notes += static_cast<char>(*byte);
+    } else if (const std::string_view plain = plainLetter(code); !plain.empty()) {
+      notes += plain;
+    } else {
+      showMessageFormatted(host_, owner, MSG_CANNOT_PASTE_CHARACTER, static_cast<unsigned>(code));
+      return 0;
+    }
   }
   notes.resize(std::min(notes.size(), kPasteLimit));
   std::memcpy(NotesText.data(), notes.data(), notes.size());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "resources/messages.h"
 #include "resources/show_message.h"
@@ -127,6 +129,40 @@ class RelativeSearch {
   bool failed_ = false;
 };
 
+// The base letters of the accented letters of code page 1252, in upper case,
+// for 0xC0 .. 0xFF; "" keeps the byte (the multiplication and division signs).
+constexpr const char* kBaseOfC0[64] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "SS",
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "Y"};
+
+std::string foldAccents(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const char* base = "";
+    if (byte >= 0xC0)
+      base = kBaseOfC0[byte - 0xC0];
+    else if (byte == 0x8A || byte == 0x9A)
+      base = "S";
+    else if (byte == 0x8C || byte == 0x9C)
+      base = "OE";
+    else if (byte == 0x8E || byte == 0x9E)
+      base = "Z";
+    else if (byte == 0x9F)
+      base = "Y";
+    else if (byte == 0x83)
+      base = "F";
+    if (base[0] != 0)
+      out += base;
+    else
+      out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 int collectAncestors(Database& db, int person, std::vector<int>& out, bool includeSpouses) {
@@ -143,7 +179,9 @@ int collectRelations(Database& db, int person, std::vector<int>& out) {
 
 int sortByName(Database& db, std::vector<int>& refnos) {
   struct Keyed {
-    std::string key;
+    bool unnamed;        // no surname: after everybody named
+    std::string folded;  // accents off, so that a letter sorts with its base
+    std::string key;     // as shown, upper case: breaks ties between accents
     int refno;
   };
   std::vector<Keyed> keyed;
@@ -151,17 +189,16 @@ int sortByName(Database& db, std::vector<int>& refnos) {
   for (int r : refnos) {
     std::string key;
     if (db.readPerson(r) != 0) key = upperAscii(nameForWidth(db.PersonBuffer, 44));
-    if (key.empty() || key[0] == ' ') {
-      key.assign(1, '[');
-    } else {
-      key.resize(43, ' ');
-    }
-    keyed.push_back({std::move(key), r});
+    const bool unnamed = key.empty() || key[0] == ' ';
+    if (unnamed) key.clear();
+    key.resize(43, ' ');
+    std::string folded = foldAccents(key);
+    keyed.push_back({unnamed, std::move(folded), std::move(key), r});
   }
-  // Byte order: "[" sorts after the letters. Stable, as exchanging only
-  // greater neighbours would be.
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  // Stable, as exchanging only greater neighbours would be.
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return std::tie(a.unnamed, a.folded, a.key) < std::tie(b.unnamed, b.folded, b.key);
+  });
   for (std::size_t i = 0; i < refnos.size(); ++i) refnos[i] = keyed[i].refno;
   return 1;
 }

@@ -11,6 +11,7 @@ class Database;
 struct EditingState;
 class ErrorList;
 class FileSystem;
+class PrintJob;
 class SettingsStore;
 struct PersonNavigation;
 
@@ -22,6 +23,7 @@ struct Session {
   PersonNavigation& nav;        // CurrentPerson, GoToRefno and the name search
   ErrorList& errors;            // the reports of the last check, for the error window
   EditingState& editing;        // SummaryPerson, SummaryEvent, the person selection's request
+  PrintJob& printing;           // the one print job: abort flag, progress texts, document count
   WindowHandle mainWindow = 0;  // owns the views; their forwarded commands go here
 };
 

@@ -4,18 +4,21 @@
 #include <memory>
 #include <optional>
 
+#include "editing/ui/person_dialog.h"
 #include "platform/window.h"
+#include "printing/print_command.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
+#include "resources/strings.h"
 #include "settings/font_maker.h"
 #include "store/database.h"
 #include "ui/session.h"
-#include "editing/ui/person_dialog.h"
 #include "views/go_name_dialog.h"
 #include "views/go_refno_dialog.h"
 #include "views/list_window.h"
 #include "views/person_list.h"
+#include "views/print_person_list_dialog.h"
 
 namespace tav {
 namespace {
@@ -29,8 +32,8 @@ constexpr int kOpenFollowOn = 1;
 // Commands of "PersonMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
-    CMD_PRINT, CMD_FIND, CMD_EVENT_LIST, CMD_ANCESTOR_CHART,
-    CMD_DESCENDANT_CHART, CMD_INDEX, CMD_RELATIVE_LIST,
+    CMD_FIND,  CMD_EVENT_LIST,    CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART,
+    CMD_INDEX, CMD_RELATIVE_LIST,
 };
 
 // The state of the person list, owned by its window.
@@ -117,15 +120,42 @@ void openFollowOn(PersonListWindow& s, WindowHandle window) {
   openPersonDialog(s, window);
 }
 
+// The printer first, so that the dialog shows its name and paper.
+void print(PersonListWindow& s, WindowHandle window) {
+  Session& session = s.session;
+  PersonListPrintOptions options;
+  PageBorders borders;
+  runPrintCommand(session, window,
+                  {.dialog =
+                       [&](WindowHandle owner, PrintDevice* device) {
+                         return printPersonListDialog(session, owner, *device, options, borders);
+                       },
+                   .progressText = std::string(res::stringText(MSG_PRINTING_PERSON_LIST)),
+                   .printOut =
+                       [&](PrintDevice& device, PrintJob& job) {
+                         printPersonList(device, job, session.db, options, borders);
+                       }});
+}
+
 void command(PersonListWindow& s, WindowHandle window, int id) {
   if (sharedListWindowCommand(s.session, window, ListWindow::kPersonList, id)) return;
   PersonList& list = *s.list;
   Host& host = s.session.host;
   switch (id) {
-    case CMD_GOTO_REFNO: goTo(s, window, goRefnoDialog(window, s.session.db.maxPeople)); break;
-    case CMD_GOTO_NAME: goTo(s, window, goNameDialog(window, list, host)); break;
-    case CMD_GOTO_NAME_AGAIN: goTo(s, window, list.searchAgain(host, window)); break;
-    default: break;
+    case CMD_GOTO_REFNO:
+      goTo(s, window, goRefnoDialog(window, s.session.db.maxPeople));
+      break;
+    case CMD_GOTO_NAME:
+      goTo(s, window, goNameDialog(window, list, host));
+      break;
+    case CMD_GOTO_NAME_AGAIN:
+      goTo(s, window, list.searchAgain(host, window));
+      break;
+    case CMD_PRINT:
+      print(s, window);
+      break;
+    default:
+      break;
   }
 }
 
@@ -137,20 +167,35 @@ std::intptr_t PERSONWNDPROC(WindowHandle window, const Message& message) {
   PersonListWindow* s = windowState<PersonListWindow>(window);
   if (s == nullptr || !s->list) return defaultWindowProc(window, message);
   switch (message.kind) {
-    case MessageKind::kPaint: paint(*s, window, *message.dc); return 0;
-    case MessageKind::kSize: s->list->resize(message.size.cx, message.size.cy); return 0;
+    case MessageKind::kPaint:
+      paint(*s, window, *message.dc);
+      return 0;
+    case MessageKind::kSize:
+      s->list->resize(message.size.cx, message.size.cy);
+      return 0;
     case MessageKind::kVScroll:
       if (s->list->scroll(message.scrollRequest(), message.position)) invalidate(window);
       return 0;
-    case MessageKind::kKeyDown: keyDown(*s, window, message.id); return 0;
-    case MessageKind::kButtonDown: click(*s, window, message.point.y); return 0;
-    case MessageKind::kDoubleClick: doubleClick(*s, window, message.point.y); return 0;
+    case MessageKind::kKeyDown:
+      keyDown(*s, window, message.id);
+      return 0;
+    case MessageKind::kButtonDown:
+      click(*s, window, message.point.y);
+      return 0;
+    case MessageKind::kDoubleClick:
+      doubleClick(*s, window, message.point.y);
+      return 0;
     case MessageKind::kUser:
       if (message.id == kOpenFollowOn) openFollowOn(*s, window);
       return 0;
-    case MessageKind::kCommand: command(*s, window, message.id); return 0;
-    case MessageKind::kClose: closeListWindow(s->session, window); return 0;
-    default: return defaultWindowProc(window, message);
+    case MessageKind::kCommand:
+      command(*s, window, message.id);
+      return 0;
+    case MessageKind::kClose:
+      closeListWindow(s->session, window);
+      return 0;
+    default:
+      return defaultWindowProc(window, message);
   }
 }
 

@@ -43,8 +43,8 @@ TEST(CorruptionSweep, RepairTouchesOnlyWhatTheCheckReportedAndIsDoneInOneRun) {
   f.setNotes('P', tom, "");
   f.db.closeDatabase();
   const std::string good = fileBytes(f.path());
-  const std::int64_t events = eventOffset(f.db.maxPeople, 1);
-  const std::int64_t notes = noteAreaStart(f.db.maxPeople, f.db.maxEvents);
+  const std::int64_t events = eventOffset(f.people(), 1);
+  const std::int64_t notes = noteAreaStart(f.people(), f.events());
   const std::int64_t people = personOffset(1);
   // Every few bytes, so that each field of each area is hit in some record.
   std::vector<std::int64_t> offsets;

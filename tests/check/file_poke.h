@@ -29,9 +29,11 @@ inline std::int64_t personField(int refno, std::size_t field) {
   return personOffset(refno) + static_cast<std::int64_t>(field);
 }
 inline std::int64_t eventField(const Family& f, int refno, std::size_t field) {
-  return eventOffset(f.db.maxPeople, refno) + static_cast<std::int64_t>(field);
+  return eventOffset(f.people(), refno) + static_cast<std::int64_t>(field);
 }
-inline std::int64_t headerField(std::size_t field) { return static_cast<std::int64_t>(field); }
+inline std::int64_t headerField(std::size_t field) {
+  return static_cast<std::int64_t>(field);
+}
 
 // Damages the family's file between a close and a reopen (Family::damage) and
 // forgets the messages the reopening showed.

@@ -23,7 +23,7 @@ Lines check(Family& f, bool correcting) {
 
 // Offset of the k-th note line (from 0) of the family's file.
 std::int32_t lineAt(const Family& f, int k) {
-  return noteAreaStart(f.db.maxPeople, f.db.maxEvents) + k * kNoteLineSize;
+  return noteAreaStart(f.people(), f.events()) + k * kNoteLineSize;
 }
 
 // Three people, a marriage and a birth with years copied, notes on the
@@ -163,9 +163,9 @@ TEST(IntegrityCheck, SlotWithoutSurnameGivesUpItsNotes) {
   });
   const Lines found{"Person 1 has data but no surname", "The count of used people slots was wrong"};
   EXPECT_EQ(check(f, false), found);
-  EXPECT_EQ(check(f, true),
-            (Lines{"Person 1 has data but no surname", "The count of used people slots was wrong",
-                   "Unlinked note lines found"}));
+  EXPECT_EQ(check(f, true), (Lines{"Person 1 has data but no surname",
+                                   "The count of used people slots was wrong",
+                                   "Unlinked note lines found"}));
   f.reopen();
   EXPECT_EQ(peek<std::int32_t>(f.path(), personField(zed, offsetof(PersonRecord, notes))), 0);
   EXPECT_EQ(f.db.header.freeNoteFirst, lineAt(f, 0));
@@ -183,8 +183,8 @@ TEST(IntegrityCheck, RefnoMismatchKeepsTheSlotInUseAndRepairsItsNumber) {
     poke<Refno>(p, personField(h.tom, offsetof(PersonRecord, refno)), 9);
     poke<Refno>(p, eventField(f, h.wedding, offsetof(EventRecord, refno)), 1);
   });
-  EXPECT_EQ(check(f, true), (Lines{"Person 3 has reference number mismatch",
-                                   "Event 4 has reference number mismatch"}));
+  EXPECT_EQ(check(f, true),
+            (Lines{"Person 3 has reference number mismatch", "Event 4 has reference number mismatch"}));
   EXPECT_EQ(f.db.highestPerson, 3);
   EXPECT_EQ(f.db.highestEvent, 4);
   EXPECT_EQ(f.db.usedPeople, 3);

@@ -397,11 +397,13 @@ TEST_F(CreateRelativeTest, ADiskFaultAnywhereStopsTheSequenceThere) {
     f.db.closeDatabase();  // the program ends: what was lost stays lost
     f.files.heal();
     f.reopen();
-    for (const auto& e : events())
-      for (int i = 1; i < 4; ++i)
-        if (e[static_cast<std::size_t>(i)] > 0)
-          EXPECT_FALSE(fieldText(stored(e[static_cast<std::size_t>(i)]).surname).empty())
-              << "event of type " << char(e[0]) << " names " << e[static_cast<std::size_t>(i)];
+    for (const auto& e : events()) {
+      for (std::size_t i = 1; i < 4; ++i) {
+        if (e[i] <= 0) continue;
+        EXPECT_FALSE(fieldText(stored(e[i]).surname).empty())
+            << "event of type " << char(e[0]) << " names " << e[i];
+      }
+    }
     f.db.erasePerson(slot);  // a slot cut short on the disk too, for the next round
   }
 }

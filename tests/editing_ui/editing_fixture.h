@@ -5,6 +5,7 @@
 
 #include "check/error_list.h"
 #include "editing/editing_state.h"
+#include "printing/print_job.h"
 #include "platform/file.h"
 #include "platform/window.h"
 #include "resources/resource_set.h"
@@ -34,8 +35,9 @@ class EditingFixture : public ::testing::Test {
   MemorySettings settings;
   ErrorList errors;
   EditingState editing;
+  PrintJob printing;
   WindowHandle main = 0;
-  Session session{ui.host(), hostFileSystem(), settings, f.db, nav, errors, editing};
+  Session session{ui.host(), hostFileSystem(), settings, f.db, nav, errors, editing, printing};
 };
 
 }  // namespace tav::test

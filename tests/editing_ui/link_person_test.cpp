@@ -165,9 +165,10 @@ TEST_F(LinkPersonTest, ParentChildAndSpouseLinksFillTheEventsTheyNeed) {
   EXPECT_TRUE(linkDirectly(ray, una, kSpouse));
   EXPECT_EQ(ui.messages().size(), shown) << "married already: nothing is said";
   EXPECT_EQ(spousesOf(una), std::vector{ray}) << "nor changed";
-  for (int e = 1; e <= f.db.maxEvents; ++e)
-    if (!f.db.eventFree(e) && f.db.readEvent(e) != 0)
-      EXPECT_LE(f.db.EventBuffer.notes, 0) << "event " << e << " took notes";
+  for (int e = 1; e <= f.db.maxEvents; ++e) {
+    if (f.db.eventFree(e) || f.db.readEvent(e) == 0) continue;
+    EXPECT_LE(f.db.EventBuffer.notes, 0) << "event " << e << " took notes";
+  }
   ASSERT_NE(f.db.readEvent(lonely), 0);
   EXPECT_EQ(f.db.EventBuffer.persons[1], ray) << "the marriage without a husband was filled";
   const auto written = events();

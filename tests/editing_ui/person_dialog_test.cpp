@@ -207,8 +207,10 @@ TEST_F(PersonDialogTest, AfterASaveThatStaysOpenTheNextSaveKeepsTheNotesChain) {
   ui.expectDialog("PersonDlgBox", [&](DialogDriver& d) {
     d.type(PERSON_NOTES, "first");
     // The Details sequence saves before it opens the event's dialog.
+    ui.expectDialog("BirthDlgBox", [](DialogDriver& e) { e.press(BIRTH_CANCEL); });
     send(d.handle(), Message::command(PERSON_BIRTH_DETAILS));
     d.type(PERSON_NOTES, "second");
+    ui.expectDialog("DeathDlgBox", [](DialogDriver& e) { e.press(DEATH_CANCEL); });
     send(d.handle(), Message::command(PERSON_DEATH_DETAILS));
     d.press(PERSON_OK);
   });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "check/integrity_check.h"
 #include "interchange/gedcom_fixture.h"
 #include "platform/posix/posix_calls.h"
 #include "resources/messages.h"
@@ -200,6 +201,38 @@ TEST(GedcomImport, FamiliesCountOnlyParentsThisImportStored) {
   EXPECT_TRUE(f.db.personFree(2));
 }
 
+// However often and wherever a person is listed as a child, they are born
+// once, and the file the import leaves holds nothing the integrity check
+// would correct.
+TEST(GedcomImport, APersonHasOneBirthWhateverFamiliesListThem) {
+  Family f;
+  const GedcomImportResult r = importText(f,
+                                          "0 HEAD\n"
+                                          "0 @X@ INDI\n1 NAME Xan /Odd/\n1 BIRT\n2 DATE 1900\n"
+                                          "0 @H@ INDI\n1 NAME Hal /Odd/\n"
+                                          "0 @W@ INDI\n1 NAME Wyn /Even/\n"
+                                          "0 @V@ INDI\n1 NAME Val /Even/\n"
+                                          "0 @F1@ FAM\n1 HUSB @X@\n1 WIFE @W@\n1 CHIL @X@\n"
+                                          "0 @F2@ FAM\n1 HUSB @H@\n1 WIFE @V@\n1 CHIL @X@\n"
+                                          "0 @F3@ FAM\n1 HUSB @H@\n1 WIFE @W@\n1 CHIL @X@\n"
+                                          "0 TRLR\n");
+  EXPECT_TRUE(r.finished);
+  const int xan = findPerson(f.db, "Odd", "Xan");
+  int births = 0;
+  for (int e = 1; e <= f.db.highestEvent; ++e) {
+    ASSERT_EQ(f.db.readEvent(e), 1);
+    if (f.db.EventBuffer.type == kEventBirth && f.db.EventBuffer.persons[0] == xan) ++births;
+  }
+  EXPECT_EQ(births, 1);
+  const PersonView v = viewPerson(f.db, xan);
+  EXPECT_EQ(v.birthYear, 1900);
+  EXPECT_EQ(v.parent1, findPerson(f.db, "Odd", "Hal"));
+  EXPECT_EQ(v.parent2, findPerson(f.db, "Even", "Wyn"));
+  auto reports = std::make_unique<ErrorList>();
+  ASSERT_EQ(integrityCheck(f.db, false, *reports), 1);
+  EXPECT_EQ(reports->count(), 0) << (reports->count() > 0 ? reports->lineText(0) : "");
+}
+
 TEST(GedcomImport, LinesUnderOtherTagsAndRecordsLeaveThePersonAlone) {
   Family f;
   const GedcomImportResult r = importText(f,
@@ -220,8 +253,9 @@ TEST(GedcomImport, LinesUnderOtherTagsAndRecordsLeaveThePersonAlone) {
 }
 
 TEST(GedcomImport, NameValuesGiveSurnameAndForenames) {
+  using namespace std::string_literals;
   struct Case {
-    const char* value;
+    std::string value;
     const char* surname;
     const char* forenames;
   } cases[] = {
@@ -231,10 +265,12 @@ TEST(GedcomImport, NameValuesGiveSurnameAndForenames) {
       {"Ann /X/", "X", "Ann"},
       {"Mary //", "?", "Mary"},
       {"Jane /Brown", "Brown", "Jane"},
+      {"Ann /\0Smith/"s, "?", "Ann"},  // the text ends at the NUL
+      {"Jo\0hn /Smith/"s, "?", "Jo"},
   };
   Family f;
   std::string text = "0 HEAD\n";
-  for (const Case& c : cases) text += std::string("0 INDI\n1 NAME ") + c.value + "\n";
+  for (const Case& c : cases) text += "0 INDI\n1 NAME " + c.value + "\n";
   importText(f, text + "0 TRLR\n");
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const PersonView v = viewPerson(f.db, static_cast<int>(i) + 1);

@@ -135,7 +135,7 @@ TEST_F(ToolGedcom, NotesRunningIntoAnotherOwnersLinesFailExportAndExtract) {
   const std::string older = fileBytes(out);
   f.db.closeDatabase();
   // Ann's first line (the first of the note area) goes on into Bob's second.
-  const std::int32_t area = noteAreaStart(f.db.maxPeople, f.db.maxEvents);
+  const std::int32_t area = noteAreaStart(f.people(), f.events());
   poke<std::int32_t>(f.path(), area + offsetof(NoteLine, next), area + 3 * kNoteLineSize);
 
   const ToolRun exported = tool({"export", f.path(), out});

@@ -107,6 +107,21 @@ TEST(Profile, AValueIsOneLineSoItCannotAddKeys) {
   EXPECT_EQ(again.get("GEDCOM Data", "Phone"), "");
 }
 
+TEST(Profile, ValuesReadTheSameAfterAnotherKeyIsSaved) {
+  TempDir dir;
+  const std::string path = dir.file("Kovabin.ini");
+  writeFile(path, "[GEDCOM Data]\r\nSubmitter=Ann Smith\r\r\nPhone=0113\r\r\r\nFax=a\rb\n");
+  Profile p(path);
+  EXPECT_EQ(p.get("GEDCOM Data", "Submitter"), "Ann Smith");
+  EXPECT_EQ(p.get("GEDCOM Data", "Fax"), "a\rb");
+  p.set("Initial Defaults", "Directory", "/tmp");
+  ASSERT_TRUE(p.save());
+  const Profile again(path);
+  EXPECT_EQ(again.get("GEDCOM Data", "Submitter"), "Ann Smith");
+  EXPECT_EQ(again.get("GEDCOM Data", "Phone"), "0113");
+  EXPECT_EQ(again.get("GEDCOM Data", "Fax"), "a\rb");
+}
+
 TEST(Profile, AMissingOrUnreadableFileGivesEmptyValues) {
   TempDir dir;
   EXPECT_EQ(Profile(dir.file("absent.ini")).get("GEDCOM Data", "Submitter"), "");

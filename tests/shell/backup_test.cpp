@@ -141,6 +141,16 @@ TEST_F(BackupTest, AHeaderThatCannotBeFlushedStopsTheBackup) {
   EXPECT_FALSE(fs::exists(backupPath()));
 }
 
+TEST_F(BackupTest, AFileWhoseHandleWasLostGivesTheLostHandleMessage) {
+  f.files.failOn(Op::kRead);
+  ASSERT_EQ(f.db.readEvent(1), 0);
+  ASSERT_TRUE(f.db.handleLost());
+  f.host.clear();
+  EXPECT_EQ(backup(), 0);
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_SEEK_ERROR});
+  EXPECT_FALSE(fs::exists(backupPath()));
+}
+
 TEST_F(BackupTest, ABackupThatCannotBeCreatedIsReported) {
   fs::create_directory(f.dir.path() / "FAMILY.BAK.tmp~");  // nothing can be created there
   EXPECT_EQ(backup(), 0);

@@ -63,5 +63,17 @@ TEST(DetailsDialog, EmptyTitleIsRefusedAndNothingChanges) {
   EXPECT_EQ(titleOnDisk(f.path()), "Smiths");
 }
 
+TEST(DetailsDialog, RetitleAfterTheHandleWasLostGivesTheLostHandleMessage) {
+  Family f(50, 100, "Smiths");
+  f.person("Smith", "Ann").born(1900);
+  f.files.failOn(FaultyFileSystem::Op::kRead);
+  ASSERT_EQ(f.db.readEvent(1), 0);
+  ASSERT_TRUE(f.db.handleLost());
+  f.host.clear();
+  EXPECT_TRUE(pressDetailsOk(f.host, 0, f.db, "Jones"));
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_SEEK_ERROR});
+  EXPECT_EQ(titleOnDisk(f.path()), "Smiths");
+}
+
 }  // namespace
 }  // namespace tav::test

@@ -72,6 +72,16 @@ TEST_F(OptionsTest, StoresEveryChoiceInTheHeaderAndTheDatabase) {
   EXPECT_EQ(optionsFieldsFor(f.db, "").descendantGenerations, ":");
 }
 
+TEST_F(OptionsTest, AnyNonZeroDateSettingOpensAsSet) {
+  f.db.numericDates = 2;
+  f.db.dayFirst = 2;
+  const OptionsFields opened = optionsFieldsFor(f.db, "");
+  EXPECT_TRUE(opened.numericDates);
+  EXPECT_TRUE(opened.dayFirst);
+  // and the dates are shown in that style too
+  EXPECT_EQ(formatDate(f.db.dateStyle(), 2, 3, 1900), "02/03/1900");
+}
+
 TEST_F(OptionsTest, CenturyIsReadAsDigitsWithZeroTakenAsOne) {
   struct Case {
     const char* typed;
@@ -100,6 +110,8 @@ TEST_F(OptionsTest, RefusalsShowTheirMessageAndResetOnlyTheirOwnField) {
       {&OptionsFields::separator, "5", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
       {&OptionsFields::separator, " ", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
       {&OptionsFields::separator, "", MSG_BAD_SEPARATOR, OptionsField::kSeparator, "/"},
+      {&OptionsFields::century, "100", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
+      {&OptionsFields::century, "019", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
       {&OptionsFields::century, "1a", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
       {&OptionsFields::century, "-1", MSG_BAD_CENTURY, OptionsField::kCentury, "20"},
       {&OptionsFields::ancestorGenerations, "1", MSG_BAD_ANCESTOR_GENERATIONS,

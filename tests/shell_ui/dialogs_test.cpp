@@ -147,6 +147,7 @@ TEST_F(OptionsDialogTest, ARefusedSeparatorIsResetAndTheDialogStays) {
 
 TEST_F(OptionsDialogTest, OkStoresTheSettingsAndTheDirectoryAsTyped) {
   std::filesystem::create_directory(dir.path() / "family");
+  const std::filesystem::path before = std::filesystem::current_path();
   ui.expectDialog("OptionsDlgBox", [&](DialogDriver& d) {
     d.press(OPT_SHORT_DATES);
     d.press(OPT_MONTH_FIRST);
@@ -172,8 +173,7 @@ TEST_F(OptionsDialogTest, OkStoresTheSettingsAndTheDirectoryAsTyped) {
   EXPECT_TRUE(f.db.headerChanged);
   EXPECT_EQ(directory, "family");
   EXPECT_EQ(settings.values["Initial Defaults/Directory"], "family");
-  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::current_path())
-      << "the current directory stays";
+  EXPECT_EQ(std::filesystem::current_path(), before) << "the current directory stays";
 }
 
 using LineWidthDialogTest = ShellUiTest;

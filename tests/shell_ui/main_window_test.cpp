@@ -117,6 +117,16 @@ TEST_F(MainWindowTest, AFileOfAnEarlierFormatIsRefusedWithTheOlderFormatNotice) 
   EXPECT_TRUE(enabled(CMD_OPEN));
 }
 
+TEST_F(MainWindowTest, AFileHeldByAnotherProgramIsRefusedSayingSo) {
+  Family f;
+  const WindowHandle main = start();
+  ui.answerOpenDialog(f.path());  // the family keeps it open and locked
+  ui.command(main, CMD_OPEN);
+  EXPECT_EQ(ui.messageIds(), (std::vector<int>{MSG_FILE_IN_USE}));
+  EXPECT_EQ(ui.lastMessage().text, "The specified file is in use by another program");
+  EXPECT_EQ(caption(main), "Taviolin 2.2");
+}
+
 TEST_F(MainWindowTest, AFileWhoseTablesCannotBeBuiltEndsTheProgram) {
   Family f;
   const std::string path = closedFile(f);

@@ -42,6 +42,9 @@ TEST_F(OpenFile, VersionAndMagicRules) {
       {"wrong magic", 0, "Kavo", 0, {MSG_NOT_DATA_FILE}, 0},
       {"earlier format", 16, "1", 0, {}, 1},
       {"later format", 16, "3", 0, {223}, 0},
+      {"format byte 0x80", 16, "\x80", 0, {223}, 0},
+      {"format byte 0xff", 16, "\xff", 0, {223}, 0},
+      {"format byte NUL", 16, std::string(1, '\0'), 0, {}, 1},
   };
   const std::string good = fileBytes(family.path());
   for (const Case& c : cases) {
@@ -76,7 +79,7 @@ TEST_F(OpenFile, FileHeldByAnotherInstanceCannotBeOpened) {
   Database other(otherHost);
   other.path = family.path();
   EXPECT_EQ(other.openFile(0), 0);
-  EXPECT_EQ(otherHost.messageIds(), std::vector<int>{MSG_CANNOT_OPEN});
+  EXPECT_EQ(otherHost.messageIds(), std::vector<int>{MSG_FILE_IN_USE});  // it says why
   family.db.closeDatabase();
   EXPECT_EQ(other.openFile(0), 1);  // free again once closed
   other.closeDatabase();
@@ -210,6 +213,18 @@ namespace {
 // Every byte of the header, and of the first slots, damaged in turn: the file
 // opens or is refused with a message, every slot reads back without a crash,
 // and a refused file is left as it was.
+TEST_F(OpenFile, ClosedDatabaseHasNoSlots) {
+  ASSERT_EQ(open(), 1);
+  family.db.closeDatabase();
+  EXPECT_EQ(family.db.maxPeople, 0);
+  EXPECT_EQ(family.db.maxEvents, 0);
+  EXPECT_FALSE(family.db.validPerson(1));
+  EXPECT_FALSE(family.db.validEvent(1));
+  // Queries of a closed database read no freed table.
+  EXPECT_TRUE(family.db.personFree(1));
+  EXPECT_TRUE(family.db.eventFree(1));
+}
+
 TEST(CorruptionSweep, HeaderAndSlotBytes) {
   Family f;
   const int ann = f.person("Smith", "Ann", 'F').born(1900).notes("one\r\ntwo");

@@ -24,7 +24,7 @@ TEST(CreateEvent, TakesTheFirstFreeSlotBelowTheHighest) {
   for (int& e : events) e = f.event(kEventDeath, ann);
   EXPECT_EQ(events[0], 1);  // a new file's first event is 1, never 0
   ASSERT_EQ(f.db.readEvent(4), 1);
-  f.db.unlinkEvent();
+  f.db.unlinkEvent(4);
   ASSERT_EQ(f.db.eraseEvent(4), 1);
   EXPECT_EQ(f.db.createEvent(kEventBaptism, ann), 4);
   EXPECT_EQ(f.db.createEvent(kEventBaptism, ann), 11);
@@ -92,6 +92,19 @@ TEST(WritePerson, HighestIsTakenFromTheRefnoNotTheBuffer) {
   std::strcpy(f.db.PersonBuffer.surname, "B");
   ASSERT_EQ(f.db.writePerson(7, false), 1);
   EXPECT_EQ(f.db.highestPerson, 7);
+}
+
+// A damaged slot whose text fields hold no NUL: each reads cut to its field.
+TEST(ReadPerson, TextFieldsEndInsideTheirFields) {
+  Family f;
+  const int ann = f.person("Smith", "Ann");
+  f.damage([&](const std::string& path) {
+    const std::string full(sizeof(PersonRecord::surname) + sizeof(PersonRecord::forenames), 'X');
+    pokeBytes(path, personOffset(ann) + offsetof(PersonRecord, surname), full.data(), full.size());
+  });
+  ASSERT_EQ(f.db.readPerson(ann), 1);
+  EXPECT_EQ(std::string(f.db.PersonBuffer.surname), std::string(31, 'X'));
+  EXPECT_EQ(std::string(f.db.PersonBuffer.forenames), std::string(63, 'X'));
 }
 
 TEST(WritePerson, RefnosOutsideTheFileAreRefused) {
@@ -163,15 +176,73 @@ TEST(RelinkEvent, SwappedParentsKeepTheirLinks) {
   const Refno old[3] = {e.persons[0], e.persons[1], e.persons[2]};
   e.persons[1] = static_cast<Refno>(b);
   e.persons[2] = static_cast<Refno>(a);
-  f.db.relinkEvent(e, old);
+  f.db.relinkEvent(birth, e, old);
   EXPECT_EQ(linksOf(f.db, a, birth), 1);
   EXPECT_EQ(linksOf(f.db, b, birth), 1);
   const Refno swapped[3] = {e.persons[0], e.persons[1], e.persons[2]};
   e.persons[2] = static_cast<Refno>(c);
-  f.db.relinkEvent(e, swapped);
+  f.db.relinkEvent(birth, e, swapped);
   EXPECT_EQ(linksOf(f.db, a, birth), 0);
   EXPECT_EQ(linksOf(f.db, c, birth), 1);
   EXPECT_EQ(f.db.eventsOf(a).back(), -1);  // removal shifts and pads with -1
+}
+
+// The rows hold slot numbers; the record's own refno field may be damaged.
+TEST(RelinkEvent, LinksTheSlotWhateverTheRefnoFieldSays) {
+  for (const Refno field : {Refno{2000}, Refno{0}, Refno{-7}, Refno{3}}) {
+    SCOPED_TRACE(field);
+    Family f;
+    const int a = f.person("A"), b = f.person("B"), c = f.person("C");
+    const int kid = f.person("K").parents(a, b);
+    const int birth = birthEventOf(f.db, kid);
+    EventRecord e = f.db.EventBuffer;
+    e.refno = field;
+    const Refno old[3] = {e.persons[0], e.persons[1], e.persons[2]};
+    e.persons[2] = static_cast<Refno>(c);
+    f.db.relinkEvent(birth, e, old);
+    EXPECT_EQ(linksOf(f.db, b, birth), 0);
+    EXPECT_EQ(linksOf(f.db, c, birth), 1);
+    for (int p : {a, b, c, kid}) {
+      for (Refno v : f.db.eventsOf(p)) EXPECT_LE(v, f.db.maxEvents);
+    }
+
+    f.db.EventBuffer = e;
+    f.db.unlinkEvent(birth);
+    for (int p : {a, c, kid}) EXPECT_EQ(linksOf(f.db, p, birth), 0);
+  }
+}
+
+TEST(RelinkEvent, APersonLeavingOnePlaceKeepsTheLinkOfAnother) {
+  Family f;
+  const int x = f.person("X"), w = f.person("W"), h = f.person("H");
+  const int birth = f.event(kEventBirth, x, x, w);  // their own parent, as a bad import says
+  ASSERT_EQ(f.db.readEvent(birth), 1);
+  EventRecord e = f.db.EventBuffer;
+  const Refno old[3] = {e.persons[0], e.persons[1], e.persons[2]};
+  e.persons[1] = static_cast<Refno>(h);
+  f.db.relinkEvent(birth, e, old);
+  EXPECT_EQ(linksOf(f.db, x, birth), 1);
+  EXPECT_EQ(linksOf(f.db, h, birth), 1);
+  EXPECT_EQ(linksOf(f.db, w, birth), 1);
+  EXPECT_EQ(birthEventOf(f.db, x), birth);
+}
+
+TEST(RelinkEvent, SlotOutsideTheFileLinksNothing) {
+  Family f;
+  const int a = f.person("A"), b = f.person("B");
+  const int kid = f.person("K").parents(a, 0);
+  const int birth = birthEventOf(f.db, kid);
+  EventRecord e = f.db.EventBuffer;
+  const Refno old[3] = {e.persons[0], e.persons[1], e.persons[2]};
+  e.persons[1] = static_cast<Refno>(b);
+  for (int slot : {0, -1, f.db.maxEvents + 1}) {
+    f.db.relinkEvent(slot, e, old);
+    f.db.unlinkEvent(slot);
+  }
+  EXPECT_EQ(linksOf(f.db, a, birth), 1);
+  EXPECT_EQ(linksOf(f.db, kid, birth), 1);
+  EXPECT_TRUE(std::all_of(f.db.eventsOf(b).begin(), f.db.eventsOf(b).end(),
+                          [](Refno v) { return v <= 0; }));
 }
 
 TEST(BuildTables, BirthWithOnlyASecondParentKeepsItsLinkAfterReopening) {

@@ -9,6 +9,8 @@ namespace {
 const DateStyle kLong{0, 1, '/', 1900};
 const DateStyle kNumericDayFirst{1, 1, '-', 1900};
 const DateStyle kNumericMonthFirst{1, 0, '-', 1900};
+// A header may hold any non-zero value for "set".
+const DateStyle kNumericDayFirstAsTwo{2, 2, '-', 1900};
 
 TEST(FormatDate, BothStyles) {
   struct Case {
@@ -31,6 +33,7 @@ TEST(FormatDate, BothStyles) {
       {kNumericDayFirst, 1, 1, 1900, "01-01-1900"},
       {kNumericDayFirst, 2, 3, 1900, "02-03-1900"},
       {kNumericMonthFirst, 2, 3, 1900, "03-02-1900"},
+      {kNumericDayFirstAsTwo, 2, 3, 1900, "02-03-1900"},
       {kNumericDayFirst, 0, 5, 1900, "May 1900"},  // partial dates stay long
       {kNumericDayFirst, 22, 5, 0, "22nd May "},   // so do dates without a year
       {kNumericDayFirst, 0, 0, 1900, "1900"},
@@ -66,6 +69,7 @@ TEST(ParseDate, AcceptedAndRefused) {
       {kLong, "100", false, {}},
       {kLong, "5/11/50", true, {5, 11, 1950}},
       {kNumericMonthFirst, "5/11/50", true, {11, 5, 1950}},
+      {kNumericDayFirstAsTwo, "5/11/50", true, {5, 11, 1950}},
       {kLong, "5.11.??", true, {5, 11, 0}},
       {kLong, "5:11:1900  ", true, {5, 11, 1900}},
       {kLong, "5/11/0", false, {}},
@@ -93,6 +97,8 @@ TEST(ParseDate, AcceptedAndRefused) {
       {kLong, "257/1/1900", false, {}},  // not narrowed to the 1st
       {kLong, "1/13/1900", false, {}},
       {kLong, "99999999999/1/1900", false, {}},
+      {kLong, "5/11/4294969196", false, {}},  // 2^32 + 1900: saturates, not wraps
+      {kLong, "5/4294967301/1900", false, {}},
   };
   for (const Case& c : cases) {
     Date d{7, 7, 7};

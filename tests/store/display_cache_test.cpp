@@ -84,6 +84,18 @@ TEST(DisplayStrings, WritesKeepThePersonWindowAndEmptyTheEventWindow) {
   EXPECT_EQ(eventLine(f.db, e), "Birth of Ann Smythe");
 }
 
+TEST(DisplayStrings, ErasedPersonShowsTheFreeTextWithoutRefilling) {
+  Family f;
+  const int ann = f.person("Smith", "Ann").born(1900);
+  const int bob = f.person("Jones", "Bob");
+  EXPECT_EQ(personLine(f.db, ann), "Smith, Ann  (born 1900)");
+  f.db.erasePerson(ann);
+  const int reads = f.files.calls(Op::kRead);
+  EXPECT_EQ(personLine(f.db, ann), kFreeSlotText);
+  EXPECT_EQ(personLine(f.db, bob), "Jones, Bob");
+  EXPECT_EQ(f.files.calls(Op::kRead), reads);
+}
+
 TEST(DisplayStrings, RefnosOutsideTheFileGiveTheFreeTextWithoutRefilling) {
   Family f;
   f.person("Smith");

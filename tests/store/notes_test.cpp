@@ -37,7 +37,7 @@ class Notes : public ::testing::Test {
     std::memcpy(&line, fileBytes(f.path()).data() + offset, sizeof line);
     return line;
   }
-  std::int32_t area() const { return noteAreaStart(f.db.maxPeople, f.db.maxEvents); }
+  std::int32_t area() const { return noteAreaStart(f.people(), f.events()); }
 
   Family f;
   int ann = 0, bob = 0;
@@ -247,6 +247,41 @@ TEST_F(Notes, OwnerGetsTheNewChainEvenWhenFreeingTheOldOneFailed) {
   EXPECT_NE(f.db.header.freeNoteFirst, f.db.PersonBuffer.notes);
 }
 
+TEST_F(Notes, EventGetsTheNewChainEvenWhenFreeingTheOldOneFailed) {
+  const int birth = f.event(kEventBirth, ann);
+  ASSERT_EQ(f.db.readEvent(birth), 1);
+  setText("old one\r\nold two");
+  ASSERT_EQ(f.db.writeEvent(birth, true), 1);
+  const std::int32_t old = f.db.EventBuffer.notes;
+  f.damage<std::int16_t>(lineAt(old).next, 99);  // second line damaged
+  f.host.clear();
+  ASSERT_EQ(f.db.readEvent(birth), 1);
+  setText("new");
+  ASSERT_EQ(f.db.writeEvent(birth, true), 1);
+  EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CORRUPT_NOTE_LINES});
+  ASSERT_EQ(f.db.readEvent(birth), 1);
+  EXPECT_EQ(readBack(f.db.EventBuffer.notes), "new");
+  EXPECT_EQ(lineAt(f.db.EventBuffer.notes).owner, birth);
+  EXPECT_EQ(lineAt(f.db.EventBuffer.notes).ownerKind, 'E');
+}
+
+// A write cut short leaves part of a line at the end of the file: new lines
+// still go on the line step, where the checks look for them.
+TEST_F(Notes, LinesAreAppendedOnTheLineStepAfterADamagedTail) {
+  const std::int32_t first = write("one");
+  const auto size = fileBytes(f.path()).size();
+  f.files.failOn(Op::kWrite);
+  write("cut short", 2);
+  ASSERT_EQ(fileBytes(f.path()).size(), size + 71);
+  f.files.heal();
+  const std::int32_t second = write("two\r\nthree", 2);
+  EXPECT_EQ(second, static_cast<std::int32_t>(size) + 72);
+  EXPECT_EQ((second - area()) % 72, 0);
+  EXPECT_EQ(readBack(first), "one");
+  EXPECT_EQ(readBack(second), "two\r\nthree");
+  EXPECT_EQ(lineAt(second).next, second + 72);
+}
+
 TEST_F(Notes, CountLines) {
   struct Case {
     std::string text;
@@ -277,6 +312,43 @@ TEST_F(Notes, Clipboard) {
   f.host.clipboardWorks = false;
   EXPECT_EQ(f.db.copyNotesToClipboard(0), 0);
   EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_NO_MEMORY});
+}
+
+// The clipboard holds UTF-8; what the code page lacks is never turned into
+// "?" without a word.
+TEST_F(Notes, PasteKeepsPlainLettersAndRefusesWhatTheCodePageCannotHold) {
+  struct Case {
+    const char* clipboard;
+    const char* notes;  // nullptr: refused, naming the character
+    const char* message;
+  } const cases[] = {
+      {"\u0141\u00F3d\u017A",
+       "L\xF3"
+       "dz",
+       nullptr},  // the page holds the o acute
+      {"Caf\u00E9 \u20AC5",
+       "Caf\xE9 \x80"
+       "5",
+       nullptr},
+      {"Bra\u0219ov, \u0130zmir, \u0132sselmeer", "Brasov, Izmir, IJsselmeer", nullptr},
+      {"\u03A9 ohm", nullptr, "Notes cannot hold the character U+03A9: nothing was pasted"},
+      {"a\U0001F600", nullptr, "Notes cannot hold the character U+1F600: nothing was pasted"},
+      {"bad \xFF byte", nullptr, "Notes cannot hold the character U+FFFD: nothing was pasted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    setText("kept");
+    f.host.clear();
+    f.host.clipboard = c.clipboard;
+    EXPECT_EQ(f.db.pasteNotesFromClipboard(0), c.notes ? 1 : 0);
+    EXPECT_EQ(text(), c.notes ? c.notes : "kept");
+    if (c.message) {
+      EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CANNOT_PASTE_CHARACTER});
+      EXPECT_EQ(f.host.lastMessage().request.text, c.message);
+    } else {
+      EXPECT_TRUE(f.host.messages.empty());
+    }
+  }
 }
 
 }  // namespace

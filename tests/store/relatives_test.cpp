@@ -113,6 +113,26 @@ TEST(RelativesOfCousinsWhoMarried, SpouseReachedFirstIsStillSearchedFrom) {
   EXPECT_TRUE(holds(set, c2Kid));
 }
 
+TEST(RelativesOfAnUncleWhoMarriedHisNiece, SpouseStillQueuedIsSearchedInItsPlace) {
+  // A marries his niece Y, who is queued as his spouse before her father B
+  // reaches her by blood: she is searched from where she stands in the queue.
+  Family f;
+  const int gp = f.person("Old", "Grandfather", 'M');
+  const int a = f.person("Old", "A", 'M').born(1900).parents(gp, 0);
+  const int b = f.person("Old", "B", 'M').born(1901).parents(gp, 0);
+  const int c = f.person("Old", "C", 'M').born(1902).parents(gp, 0);
+  const int y = f.person("Old", "Y", 'F').born(1925).parents(b, 0);
+  const int q = f.person("New", "Q", 'M');
+  f.marriage(a, y, 1945);
+  f.marriage(y, q, 1950);
+  const int z = f.person("Old", "Z").born(1946).parents(a, y);
+  const int v = f.person("Old", "V").born(1930).parents(c, 0);
+  const int w = f.person("New", "W").born(1951).parents(q, y);
+  std::vector<int> set;
+  collectDescendants(f.db, gp, set, true);
+  EXPECT_EQ(set, (std::vector<int>{gp, a, b, c, y, z, v, q, w}));
+}
+
 TEST(RelativeSorts, ByAgeByNameByRefno) {
   Family f;
   const int born1900 = f.person("C", "Young").born(1900);
@@ -129,6 +149,22 @@ TEST(RelativeSorts, ByAgeByNameByRefno) {
   EXPECT_EQ(v, (std::vector<int>{noYear, born1850, born1900, blank}));
   sortByRefno(v);
   EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// As a reader of a name list expects: accented letters with their base
+// letter, names of other characters after the letters, people without a
+// surname last of all.
+TEST(RelativeSorts, AccentedNamesSortWithTheirLettersAndTheUnnamedLast) {
+  const char* const order[] = {"Ebert",    "\xC9lan", "\xE9lise", "Eve",      "Olsen",
+                               "\xD8stby", "Oval",    "\x8Akoda", "Stra\xDF", "Szabo",
+                               "Zed",      "_Under",  "`Tick",    " "};
+  Family f;
+  std::vector<int> expected;
+  for (const char* surname : order) expected.push_back(f.person(surname, "Forename"));
+  std::vector<int> v = expected;
+  std::reverse(v.begin(), v.end());
+  sortByName(f.db, v);
+  EXPECT_EQ(v, expected);
 }
 
 TEST(RelativeSorts, NamesCompareUpperCaseAndEqualKeysKeepTheirOrder) {

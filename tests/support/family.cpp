@@ -24,7 +24,7 @@ TempDir::~TempDir() {
 }
 
 Family::Family(int people, int events, const std::string& title)
-    : db(host, files), path_(dir.file("FAMILY.KVB")) {
+    : db(host, files), path_(dir.file("FAMILY.KVB")), people_(people), events_(events) {
   prepareNewHeader(db, title, people, events);
   db.path = path_;
   if (db.createDatabase(0) == 0 || !db.allocateTables(0) || db.buildTables() == 0) {
@@ -69,7 +69,7 @@ int Family::event(char type, int p0, int p1, int p2, const EventFields& fields) 
   e.persons[2] = static_cast<Refno>(p2);
   const EventRecord edited = e;
   EXPECT_EQ(db.writeEvent(r, false), 1);
-  db.relinkEvent(edited, old);
+  db.relinkEvent(r, edited, old);
   return r;
 }
 
@@ -132,7 +132,7 @@ PersonRef& PersonRef::parents(int parent1, int parent2) {
   db.EventBuffer.persons[2] = static_cast<Refno>(parent2);
   const EventRecord edited = db.EventBuffer;
   EXPECT_EQ(db.writeEvent(birth, false), 1);
-  db.relinkEvent(edited, old);
+  db.relinkEvent(birth, edited, old);
   return *this;
 }
 

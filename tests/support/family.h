@@ -76,6 +76,9 @@ class Family {
   template <typename T>
   void damage(std::int64_t offset, T value);
   std::string path() const { return path_; }
+  // The file's capacity, known while it is closed too.
+  int people() const { return people_; }
+  int events() const { return events_; }
 
   RecordingHost host;
   FaultyFileSystem files;
@@ -84,6 +87,8 @@ class Family {
 
  private:
   std::string path_;
+  int people_;
+  int events_;
 };
 
 // Reads a whole file's bytes.

@@ -131,6 +131,27 @@ TEST(Tool, ShowsAPersonInFull) {
   EXPECT_EQ(tool({"show", f.path(), "20"}).err, "taviolin-tool: person 20 is not in use\n");
 }
 
+// A name is printed, not acted on: a terminal never sees its control bytes.
+TEST(Tool, ControlBytesOfNamesArePrintedEscaped) {
+  Family f;
+  const int ann = f.person("Smith\x1b[2J", "Ann\a\x81");
+  f.person("Jones\x7f", "Bob").parents(ann, 0);
+  f.db.closeDatabase();
+  const ProgramRun show = tool({"show", f.path(), "2"});
+  ASSERT_EQ(show.status, 0) << show.err;
+  EXPECT_EQ(show.out,
+            "Person 0002\n"
+            "Surname: Jones\\x7F\n"
+            "Forenames: Bob\n"
+            "Sex: not recorded\n"
+            "Born: Unknown date\n"
+            "Parent 1: Ann\\x07\\x81 Smith\\x1B[2J (1)\n");
+  const ProgramRun people = tool({"people", "--used", f.path()});
+  EXPECT_EQ(people.out,
+            "0001    Smith\\x1B[2J, Ann\\x07\\x81\n"
+            "0002    Jones\\x7F, Bob\n");
+}
+
 TEST(Tool, RefusedFilesAndUsage) {
   TempDir dir;
   Family f;

@@ -9,6 +9,7 @@
 
 #include "check/error_list.h"
 #include "editing/editing_state.h"
+#include "printing/print_job.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
@@ -76,7 +77,8 @@ TEST(PersonListPicture, PaintsReadableLinesWithTheHighlightAndTheHintBar) {
   MemorySettings settings;
   ErrorList errors;
   EditingState editing;
-  Session session{f.host, hostFileSystem(), settings, f.db, nav, errors, editing, main};
+  PrintJob printing;
+  Session session{f.host, hostFileSystem(), settings, f.db, nav, errors, editing, printing, main};
   const WindowHandle w = openPersonList(session);
   ASSERT_NE(w, 0u);
   moveWindow(w, 0, 0, 520, 480);

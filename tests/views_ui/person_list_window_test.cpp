@@ -59,7 +59,7 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_MAIN_WINDOW, true},
       {CMD_HELP_USING, true},
       {CMD_HELP_INTRODUCTION, true},
-      {CMD_PRINT, false},
+      {CMD_PRINT, true},
       {CMD_FIND, false},
       {CMD_ABOUT, true},
       {CMD_EVENT_LIST, false},

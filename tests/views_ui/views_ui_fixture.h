@@ -7,6 +7,7 @@
 
 #include "check/error_list.h"
 #include "editing/editing_state.h"
+#include "printing/print_job.h"
 #include "platform/window.h"
 #include "resources/resource_set.h"
 #include "shell/memory_settings.h"
@@ -39,8 +40,9 @@ class PersonListFixture : public ::testing::Test {
   MemorySettings settings;
   ErrorList errors;
   EditingState editing;
+  PrintJob printing;
   WindowHandle main = 0;
-  Session session{ui.host(), hostFileSystem(), settings, f.db, nav, errors, editing};
+  Session session{ui.host(), hostFileSystem(), settings, f.db, nav, errors, editing, printing};
   int lh = 0, cw = 0;
 };
 

@@ -3,6 +3,8 @@
 // for the person it was opened on. They return once the user has left them;
 // the caller then reads the stored person again (a birth or death dialog
 // may have changed its years) and looks the event up afresh.
+#include <cstdint>
+
 #include "platform/window.h"
 
 namespace tav {
@@ -20,5 +22,10 @@ int editDeath(Session& session, WindowHandle owner, int personRefno);
 // there, or Create, goes on to MarriageDlgBox. Returns the refno of the
 // marriage edited, -1 when none was.
 int editMarriages(Session& session, WindowHandle owner, int personRefno);
+
+std::intptr_t BIRTHDLGPROC(WindowHandle dialog, const Message& message);
+std::intptr_t BAPTISMDLGPROC(WindowHandle dialog, const Message& message);
+std::intptr_t MARRIAGEDLGPROC(WindowHandle dialog, const Message& message);
+std::intptr_t DEATHDLGPROC(WindowHandle dialog, const Message& message);
 
 }  // namespace tav

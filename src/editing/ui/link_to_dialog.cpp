@@ -3,6 +3,7 @@
 
 #include "editing/editing_state.h"
 #include "editing/link_person.h"
+#include "editing/name_text.h"
 #include "editing/ui/new_person_dialog.h"
 #include "editing/ui/relative_dialogs.h"
 #include "editing/ui/selection_list.h"
@@ -43,7 +44,7 @@ void fill(LinkTo& s, WindowHandle dialog) {
     endDialog(dialog, 0);
     return;
   }
-  setItemText(dialog, LINKTO_FROM_NAME, nameText(db, s.from, kLinkFromNameChars));
+  setItemText(dialog, LINKTO_FROM_NAME, personName(db, s.from, kLinkFromNameChars));
   setItemText(dialog, LINKTO_REFNO, "");
   s.excluded = linkExcluded(db, s.from);
   startSelectionList(s.list, dialogItem(dialog, LINKTO_LIST), s.start);

@@ -1,5 +1,6 @@
 #include "editing/end_command.h"
 #include "editing/link_person.h"
+#include "editing/name_text.h"
 #include "editing/ui/relative_dialogs.h"
 #include "resources/dialogue.h"
 #include "resources/show_message.h"
@@ -26,8 +27,8 @@ void fill(LinkType& s, WindowHandle dialog) {
     return;
   }
   const char fromSex = db.PersonBuffer.sex;
-  setItemText(dialog, LINKTYPE_OF_FROM, "of " + nameText(db, s.from, kLinkTypeFromChars));
-  setItemText(dialog, LINKTYPE_TO_NAME, nameText(db, s.to, kLinkTypeToChars));
+  setItemText(dialog, LINKTYPE_OF_FROM, "of " + personName(db, s.from, kLinkTypeFromChars));
+  setItemText(dialog, LINKTYPE_TO_NAME, personName(db, s.to, kLinkTypeToChars));
   for (const std::string& line : linkTypeLines(toSex, fromSex))
     listAdd(dialog, LINKTYPE_LIST, line);
 }

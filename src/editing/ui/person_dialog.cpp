@@ -18,22 +18,12 @@
 namespace tav {
 namespace {
 
-// The event dialogs the Details buttons open; until they are part of the
-// program the buttons stay greyed and nothing calls them.
-constexpr bool kEventDialogsBuilt = false;
-
 // Buttons whose windows and print-out are not part of the program yet.
 constexpr int kNotYetAvailable[] = {
     PERSON_RELATIONS,
     PERSON_PRINT,
     PERSON_ANCESTOR_CHART,
     PERSON_DESCENDANT_CHART,
-};
-constexpr int kDetailsButtons[] = {
-    PERSON_BIRTH_DETAILS,
-    PERSON_BAPTISM_DETAILS,
-    PERSON_MARRIAGE_DETAILS,
-    PERSON_DEATH_DETAILS,
 };
 
 struct PersonDialog {
@@ -84,7 +74,6 @@ void fill(PersonDialog& s, WindowHandle dialog) {
   if (s.working.notes > 0 && db.readNotes(s.working.notes) != 0)
     setItemText(dialog, PERSON_NOTES, db.NotesText.data());
   for (int id : kNotYetAvailable) enableWindow(dialogItem(dialog, id), false);
-  for (int id : kDetailsButtons) enableWindow(dialogItem(dialog, id), kEventDialogsBuilt);
 }
 
 // The names and, once changed, the notes into the working copy and
@@ -131,24 +120,22 @@ void pressDetails(PersonDialog& s, WindowHandle dialog, int id) {
     return;
   }
   if (!takeEdits(s, dialog) || !save(s, dialog)) return;
-  if constexpr (kEventDialogsBuilt) {
-    Session& session = s.session;
-    switch (id) {
-      case PERSON_BIRTH_DETAILS:
-        editBirth(session, dialog, s.refno);
-        break;
-      case PERSON_BAPTISM_DETAILS:
-        editBaptism(session, dialog, s.refno);
-        break;
-      case PERSON_MARRIAGE_DETAILS:
-        editMarriages(session, dialog, s.refno);
-        break;
-      case PERSON_DEATH_DETAILS:
-        editDeath(session, dialog, s.refno);
-        break;
-      default:
-        break;
-    }
+  Session& session = s.session;
+  switch (id) {
+    case PERSON_BIRTH_DETAILS:
+      editBirth(session, dialog, s.refno);
+      break;
+    case PERSON_BAPTISM_DETAILS:
+      editBaptism(session, dialog, s.refno);
+      break;
+    case PERSON_MARRIAGE_DETAILS:
+      editMarriages(session, dialog, s.refno);
+      break;
+    case PERSON_DEATH_DETAILS:
+      editDeath(session, dialog, s.refno);
+      break;
+    default:
+      break;
   }
   takeStored(s, dialog);
 }

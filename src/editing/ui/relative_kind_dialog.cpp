@@ -1,5 +1,6 @@
 #include "editing/ui/relative_kind_dialog.h"
 
+#include "editing/name_text.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
 #include "ui/session.h"
@@ -21,7 +22,7 @@ void fill(KindDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
   s.session.nav.GoToRefno = -1;
   setItemText(dialog, s.ids.title, programTitle());
-  setItemText(dialog, s.ids.person, nameText(db, s.person, kKindNameChars));
+  setItemText(dialog, s.ids.person, personName(db, s.person, kKindNameChars));
   const char sex = db.readPerson(s.person) != 0 ? db.PersonBuffer.sex : 0;
   for (RelativeKind kind : kRelativeKinds) listAdd(dialog, s.ids.list, relativeLine(kind, sex));
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "editing/go_relative.h"
+#include "editing/name_text.h"
 #include "editing/ui/relative_dialogs.h"
 #include "resources/dialogue.h"
 #include "ui/session.h"
@@ -39,10 +40,10 @@ struct RelativeList {
 void fill(RelativeList& s, WindowHandle dialog) {
   Database& db = s.session.db;
   s.session.nav.GoToRefno = -1;
-  setItemText(dialog, s.ids.nameLine, nameText(db, s.person, kGoListNameChars));
+  setItemText(dialog, s.ids.nameLine, personName(db, s.person, kGoListNameChars));
   for (int refno : relativesOf(db, s.person, s.kind)) {
     const int line =
-        listAdd(dialog, s.ids.list, nameText(db, refno, kGoListNameChars, /*withYears=*/true));
+        listAdd(dialog, s.ids.list, personNameWithYears(db, refno, kGoListNameChars).value_or(""));
     listSetData(dialog, s.ids.list, line, refno);
   }
 }

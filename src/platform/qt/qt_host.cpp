@@ -159,13 +159,9 @@ std::optional<std::string> QtHost::clipboardText() {
   if (clipboard == nullptr) return std::nullopt;
   const QString text = clipboard->text();
   if (text.isEmpty()) return std::nullopt;
-  std::string out;
-  const std::string bytes = qt::toCp1252(text);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out.push_back('\r');
-    out.push_back(bytes[i]);
-  }
-  return out;
+  // What the code page cannot hold is for the caller to decide about.
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 ScreenFontFacts QtHost::screenFontFacts() {

@@ -1,12 +1,19 @@
 // Printing through Qt's printer support: the desktop's default printer, or
-// a PDF file when there is none.
+// a PDF file when there is none. Qt cannot withdraw a job once its painter
+// has begun, and a begun painter prints a first page; so the pages of a
+// document are kept as the calls that drew them and handed to Qt only when
+// the document ends whole. An aborted or pageless document sends nothing.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <optional>
+#include <vector>
 
 #include "platform/print.h"
 #include "platform/qt/qt_painter_dc.h"
@@ -25,22 +32,127 @@ std::function<std::unique_ptr<Printer>()>& factory() {
   return f;
 }
 
+// The set-up the user chose in the print dialog, kept for the rest of the run.
+struct RunSetup {
+  QString printerName;  // empty: the PDF file
+  QPageLayout layout;
+};
+std::optional<RunSetup>& runSetup() {
+  static std::optional<RunSetup> setup;
+  return setup;
+}
+
+// "<folder>/<name>.pdf", or "<name> (2).pdf" and on when that exists: the
+// job count starts again every run, and an earlier run's file is kept.
 QString pdfPathFor(std::string_view documentName) {
   QString folder = QString::fromStdString(pdfFolderSetting());
-  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty())
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
   QString name = qt::fromCp1252(documentName);
   for (QChar& c : name)
     if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) c = u'_';
   if (name.isEmpty()) name = QStringLiteral("Taviolin");
-  return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+  const QDir dir(folder);
+  QString path = dir.filePath(name + QStringLiteral(".pdf"));
+  for (int n = 2; QFileInfo::exists(path); ++n)
+    path = dir.filePath(name + QStringLiteral(" (%1).pdf").arg(n));
+  return path;
 }
+
+using Call = std::function<void(DC&)>;
+
+// Measures on the printer and keeps every call of a page for later.
+class PageRecorder : public DC {
+ public:
+  PageRecorder(QPaintDevice* device, Size size) : measure_(nullptr, device, size) {}
+
+  void setSize(Size size) { measure_.setSize(size); }
+  std::vector<Call> take() { return std::exchange(calls_, {}); }
+
+  void selectFont(const FontDescription& font) override {
+    measure_.selectFont(font);
+    keep([font](DC& dc) { dc.selectFont(font); });
+  }
+  TextMetrics textMetrics() override { return measure_.textMetrics(); }
+  Size textExtent(std::string_view text) override { return measure_.textExtent(text); }
+  void setTextColor(Color c) override {
+    keep([c](DC& dc) { dc.setTextColor(c); });
+  }
+  void setBackgroundColor(Color c) override {
+    keep([c](DC& dc) { dc.setBackgroundColor(c); });
+  }
+  void setBackgroundMode(BackgroundMode m) override {
+    keep([m](DC& dc) { dc.setBackgroundMode(m); });
+  }
+  void textOut(int x, int y, std::string_view text) override {
+    keep([x, y, t = std::string(text)](DC& dc) { dc.textOut(x, y, t); });
+  }
+  void selectPen(const Pen& p) override {
+    keep([p](DC& dc) { dc.selectPen(p); });
+  }
+  void selectBrush(const Brush& b) override {
+    keep([b](DC& dc) { dc.selectBrush(b); });
+  }
+  void moveTo(int x, int y) override {
+    keep([x, y](DC& dc) { dc.moveTo(x, y); });
+  }
+  void lineTo(int x, int y) override {
+    keep([x, y](DC& dc) { dc.lineTo(x, y); });
+  }
+  void rectangle(const Rect& r) override {
+    keep([r](DC& dc) { dc.rectangle(r); });
+  }
+  void fillRect(const Rect& r, Color c) override {
+    keep([r, c](DC& dc) { dc.fillRect(r, c); });
+  }
+  void setWindowOrigin(Point o) override {
+    origin_ = o;
+    keep([o](DC& dc) { dc.setWindowOrigin(o); });
+  }
+  Point windowOrigin() override { return origin_; }
+  void setClip(const Rect& r) override {
+    keep([r](DC& dc) { dc.setClip(r); });
+  }
+  void clearClip() override {
+    keep([](DC& dc) { dc.clearClip(); });
+  }
+  bool drawImage(int x, int y, std::string_view name) override {
+    if (measure_.imageSize(name) == Size{}) return false;
+    keep([x, y, n = std::string(name)](DC& dc) { dc.drawImage(x, y, n); });
+    return true;
+  }
+  Size imageSize(std::string_view name) override { return measure_.imageSize(name); }
+  int pixelsPerInchX() override { return measure_.pixelsPerInchX(); }
+  int pixelsPerInchY() override { return measure_.pixelsPerInchY(); }
+  Size deviceSize() override { return measure_.deviceSize(); }
+
+  bool recording = false;  // inside a page: outside one, drawing is dropped
+
+ private:
+  void keep(Call call) {
+    if (recording) calls_.push_back(std::move(call));
+  }
+  qt::QtPainterDC measure_;
+  std::vector<Call> calls_;
+  Point origin_;
+};
 
 class QtPrinter : public Printer {
  public:
-  QtPrinter() : printer_(QPrinter::HighResolution), dc_(nullptr, &printer_, {}) {
+  // `path` non-empty: a PDF-file printer that writes there.
+  explicit QtPrinter(const QString& path = {})
+      : printer_(QPrinter::HighResolution), recorder_(&printer_, {}), fixedPath_(path) {
     const QPrinterInfo desktop = QPrinterInfo::defaultPrinter();
-    if (!desktop.isNull()) {
+    if (!path.isEmpty()) {
+      usePdf();
+    } else if (const std::optional<RunSetup>& setup = runSetup()) {
+      if (setup->printerName.isEmpty())
+        usePdf();
+      else
+        printer_.setPrinterName(setup->printerName);
+      printer_.setPageLayout(setup->layout);
+    } else if (!desktop.isNull()) {
       printer_.setPrinterName(desktop.printerName());
     } else {
       usePdf();
@@ -67,51 +179,63 @@ class QtPrinter : public Printer {
     qt::WindowRecord* r = qt::record(owner);
     QPrintDialog dialog(&printer_, r != nullptr ? r->widget->window() : nullptr);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (ok && isPdf()) printer_.setResolution(300);
-    return ok;
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    const RunSetup before{isPdf() ? QString() : printer_.printerName(), printer_.pageLayout()};
+    if (dialog.exec() != QDialog::Accepted) {
+      if (before.printerName.isEmpty())
+        usePdf();
+      else
+        printer_.setPrinterName(before.printerName);
+      printer_.setPageLayout(before.layout);
+      return false;
+    }
+    if (isPdf()) printer_.setResolution(300);
+    // The dialog's own file name would be written over by every job.
+    if (isPdf() && fixedPath_.isEmpty()) printer_.setOutputFileName({});
+    runSetup() = RunSetup{isPdf() ? QString() : printer_.printerName(), printer_.pageLayout()};
+    return true;
   }
 
   bool startDocument(std::string_view name) override {
-    if (painter_.isActive()) return false;
-    printer_.setDocName(qt::fromCp1252(name));
-    if (isPdf() && printer_.outputFileName().isEmpty()) printer_.setOutputFileName(pdfPathFor(name));
-    if (!painter_.begin(&printer_)) return false;
-    dc_.setPainter(&painter_);
-    pages_ = 0;
+    if (open_) return false;
+    open_ = true;
+    name_ = std::string(name);
+    pages_.clear();
+    recorder_.setSize(pageSize());
     return true;
   }
 
   bool startPage() override {
-    if (!painter_.isActive() || !keepGoing()) return false;
-    // Beginning the document started the first page.
-    if (pages_ > 0 && !printer_.newPage()) return false;
-    ++pages_;
+    if (!open_ || recorder_.recording || !keepGoing()) return false;
+    recorder_.recording = true;
     return true;
   }
 
-  bool endPage() override { return painter_.isActive() && keepGoing(); }
+  bool endPage() override {
+    if (!open_ || !recorder_.recording) return false;
+    recorder_.recording = false;
+    pages_.push_back(recorder_.take());
+    return keepGoing();
+  }
 
   bool endDocument() override {
-    if (!painter_.isActive()) return false;
-    dc_.setPainter(nullptr);
-    return painter_.end();
+    if (!open_) return false;
+    if (recorder_.recording) endPage();
+    open_ = false;
+    std::vector<std::vector<Call>> pages = std::exchange(pages_, {});
+    if (pages.empty()) return true;
+    return sendPages(pages);
   }
 
   void abortDocument() override {
-    if (!painter_.isActive()) return;
-    dc_.setPainter(nullptr);
-    printer_.abort();
-    painter_.end();
-    if (isPdf()) QFile::remove(printer_.outputFileName());
+    open_ = false;
+    recorder_.recording = false;
+    recorder_.take();
+    pages_.clear();
   }
 
-  DC& dc() override {
-    const QRect page = printer_.pageRect(QPrinter::DevicePixel).toRect();
-    dc_.setPainter(painter_.isActive() ? &painter_ : nullptr);
-    dc_.setSize({page.width(), page.height()});
-    return dc_;
-  }
+  DC& dc() override { return recorder_; }
 
  private:
   bool isPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
@@ -119,11 +243,54 @@ class QtPrinter : public Printer {
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setResolution(300);
   }
+  Size pageSize() {
+    const QRect page = printer_.pageRect(QPrinter::DevicePixel).toRect();
+    return {page.width(), page.height()};
+  }
+
+  // Hands the pages to Qt, asking the abort callback between them. A PDF is
+  // written beside its place and put there only when whole.
+  bool sendPages(const std::vector<std::vector<Call>>& pages) {
+    printer_.setDocName(qt::fromCp1252(name_));
+    QString target;
+    if (isPdf()) {
+      target = fixedPath_.isEmpty() ? pdfPathFor(name_) : fixedPath_;
+      printer_.setOutputFileName(target + QStringLiteral(".part"));
+    }
+    QPainter painter;
+    if (!painter.begin(&printer_)) return false;
+    bool whole = true;
+    for (std::size_t i = 0; i < pages.size() && whole; ++i) {
+      if (i > 0 && (!keepGoing() || !printer_.newPage())) {
+        whole = false;
+        break;
+      }
+      // Every page starts with a fresh drawing state.
+      qt::QtPainterDC dc(&painter, &printer_, pageSize());
+      painter.save();
+      for (const Call& call : pages[i]) call(dc);
+      painter.restore();
+    }
+    if (!whole) printer_.abort();
+    const bool ended = painter.end() && whole;
+    if (isPdf()) {
+      const QString part = target + QStringLiteral(".part");
+      if (!ended) {
+        QFile::remove(part);
+        return false;
+      }
+      QFile::remove(target);
+      return QFile::rename(part, target);
+    }
+    return ended;
+  }
 
   QPrinter printer_;
-  QPainter painter_;
-  qt::QtPainterDC dc_;
-  int pages_ = 0;
+  PageRecorder recorder_;
+  QString fixedPath_;
+  bool open_ = false;
+  std::string name_;
+  std::vector<std::vector<Call>> pages_;
 };
 
 }  // namespace
@@ -133,8 +300,16 @@ std::unique_ptr<Printer> openDefaultPrinter() {
   return std::make_unique<QtPrinter>();
 }
 
-void setPdfFolder(const std::string& folder) { pdfFolderSetting() = folder; }
+std::unique_ptr<Printer> openPdfPrinter(const std::string& path) {
+  return std::make_unique<QtPrinter>(QString::fromStdString(path));
+}
 
-void setPrinterFactory(std::function<std::unique_ptr<Printer>()> f) { factory() = std::move(f); }
+void setPdfFolder(const std::string& folder) {
+  pdfFolderSetting() = folder;
+}
+
+void setPrinterFactory(std::function<std::unique_ptr<Printer>()> f) {
+  factory() = std::move(f);
+}
 
 }  // namespace tav

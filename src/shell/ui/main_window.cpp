@@ -6,6 +6,7 @@
 
 #include "check/error_list.h"
 #include "editing/editing_state.h"
+#include "printing/print_job.h"
 #include "editing/ui/person_select_dialog.h"
 #include "editing/ui/relative_dialogs.h"
 #include "platform/common_dialogs.h"
@@ -55,12 +56,13 @@ struct MainWindow {
   MainWindow(const MainWindowSetup& s, WindowHandle window)
       : setup(s),
         db(*s.host, *s.files),
-        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, window} {}
+        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, printing, window} {}
   MainWindowSetup setup;
   Database db;
   PersonNavigation nav;
   ErrorList errors;
   EditingState editing;
+  PrintJob printing;
   Session session;
   RecentFiles recent;
   std::array<bool, kRecentFileCount> recentItems{};
@@ -141,7 +143,7 @@ void openCommand(MainWindow& shell, WindowHandle window) {
   // Opened once for writing as a test, so that a read-only or locked file is
   // refused before the open sequence starts.
   if (shell.setup.files->openExclusive(*path) == nullptr) {
-    showMessage(shell.session.host, window, MSG_CANNOT_OPEN);
+    showMessage(shell.session.host, window, cannotOpenMessage(*shell.setup.files, *path));
     return;
   }
   openSequence(shell, window, *path);

@@ -1,0 +1,117 @@
+// The print-outs written to PDF by taviolin-tool, read back with poppler's
+// tools: pages, paper, where the furniture stands and that the text keeps
+// inside the frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "support/family.h"
+#include "support/run_program.h"
+
+namespace tav::test {
+namespace {
+
+struct Word {
+  double xMin, yMin, xMax, yMax;
+  std::string text;
+};
+
+struct PdfPage {
+  double width = 0, height = 0;
+  std::vector<Word> words;
+};
+
+std::vector<PdfPage> pdfWords(const std::string& pdf) {
+  const ProgramRun run = runProgram("/usr/bin/pdftotext", {"-bbox", pdf, "-"});
+  std::vector<PdfPage> pages;
+  const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+  const std::regex word(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  std::istringstream in(run.out);
+  std::string line;
+  std::smatch m;
+  while (std::getline(in, line)) {
+    if (std::regex_search(line, m, page)) {
+      pages.push_back({std::stod(m[1]), std::stod(m[2]), {}});
+    } else if (!pages.empty() && std::regex_search(line, m, word)) {
+      pages.back().words.push_back(
+          {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+  }
+  return pages;
+}
+
+class PrintPdf : public ::testing::Test {
+ protected:
+  ProgramRun tool(std::vector<std::string> args) {
+    std::vector<std::string> all = {"ASAN_OPTIONS=detect_leaks=0",
+                                    "XDG_CONFIG_HOME=" + dir.file("config"), TAVIOLIN_TOOL};
+    all.insert(all.end(), args.begin(), args.end());
+    return runProgram("/usr/bin/env", all);
+  }
+  void SetUp() override {
+    ASSERT_EQ(tool({"new", kvb, "--title", "Sample family"}).status, 0);
+    ASSERT_EQ(tool({"import", kvb, TAV_SAMPLE_FAMILY}).status, 0);
+  }
+  TempDir dir;
+  std::string kvb = dir.file("FAMILY.KVB");
+};
+
+TEST_F(PrintPdf, PersonListPagesHaveTheirTitleAboveAndFooterBelowTheText) {
+  for (const char* level : {"summary", "full"}) {
+    SCOPED_TRACE(level);
+    const std::string pdf = dir.file(std::string(level) + ".pdf");
+    std::vector<std::string> args = {"print", kvb, pdf, "people"};
+    if (std::string(level) == "full") args.push_back("--full");
+    const ProgramRun run = tool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<PdfPage> pages = pdfWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(run.out, "Pages printed: " + std::to_string(pages.size()) + "\n");
+    const ProgramRun info = runProgram("/usr/bin/pdfinfo", {pdf});
+    EXPECT_NE(info.out.find("Pages:           " + std::to_string(pages.size()) + "\n"),
+              std::string::npos);
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+      const PdfPage& p = pages[n];
+      ASSERT_GE(p.words.size(), 6u);
+      // The title's two words, centred on the sheet.
+      const Word& first = p.words[0];
+      const Word& second = p.words[1];
+      EXPECT_EQ(first.text + " " + second.text, "Sample family");
+      EXPECT_NEAR((first.xMin + second.xMax) / 2, p.width / 2, 2.0);
+      // The footer ends the page: program title on the left, "Page n" on the right.
+      const Word& number = p.words.back();
+      EXPECT_EQ(number.text, std::to_string(n + 1));
+      const Word& footerStart = *std::find_if(p.words.begin(), p.words.end(),
+                                              [](const Word& w) { return w.text == "Taviolin"; });
+      for (std::size_t i = 2; i < p.words.size(); ++i) {
+        const Word& w = p.words[i];
+        if (w.yMin >= footerStart.yMin - 0.5) continue;  // the footer line itself
+        EXPECT_GT(w.yMin, first.yMax) << w.text;
+        EXPECT_GE(w.xMin, footerStart.xMin) << w.text;
+        EXPECT_LE(w.xMax, number.xMax) << w.text;
+      }
+    }
+  }
+}
+
+TEST_F(PrintPdf, ARefusedRangeOrAnEmptySelectionLeavesNoFile) {
+  const std::string pdf = dir.file("none.pdf");
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--from", "40000"}, "The last ref. number is greater than the first"},
+      {{"--names", "ZZZZ"}, "There are no people on file"},
+  };
+  for (const auto& [extra, message] : cases) {
+    std::vector<std::string> args = {"print", kvb, pdf, "people"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const ProgramRun run = tool(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(std::string("taviolin-tool: ") + message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  }
+}
+
+}  // namespace
+}  // namespace tav::test
