@@ -4,6 +4,7 @@
 #include "editing/editing_state.h"
 #include "editing/link_person.h"
 #include "editing/name_text.h"
+#include "editing/ui/dialog_procedure.h"
 #include "editing/ui/new_person_dialog.h"
 #include "editing/ui/relative_dialogs.h"
 #include "editing/ui/selection_list.h"
@@ -58,7 +59,9 @@ void pressCreate(LinkTo& s, WindowHandle dialog) {
   endDialog(dialog, 1);
 }
 
-void command(LinkTo& s, WindowHandle dialog, int id) {
+void command(LinkTo& s, WindowHandle dialog, const Message& message) {
+  if (message.code != kButtonClicked) return;
+  const int id = message.id;
   switch (id) {
     case LINKTO_SELECT:
       pressSelect(s.list, dialog, LINKTO_REFNO, "Link to %s");
@@ -84,18 +87,7 @@ std::intptr_t LINKSELWNDPROC(WindowHandle window, const Message& message) {
 }
 
 std::intptr_t LINKTODLGPROC(WindowHandle dialog, const Message& message) {
-  LinkTo* s = dialogState<LinkTo>(dialog);
-  if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      fill(*s, dialog);
-      return 1;
-    case MessageKind::kCommand:
-      if (message.code == kButtonClicked) command(*s, dialog, message.id);
-      return 1;
-    default:
-      return 0;
-  }
+  return dialogProcedure<LinkTo, fill, command>(dialog, message);
 }
 
 void registerLinkSelectClass() {

@@ -1,6 +1,7 @@
 #include "editing/end_command.h"
 #include "editing/link_person.h"
 #include "editing/name_text.h"
+#include "editing/ui/dialog_procedure.h"
 #include "editing/ui/relative_dialogs.h"
 #include "resources/dialogue.h"
 #include "resources/show_message.h"
@@ -70,18 +71,7 @@ void command(LinkType& s, WindowHandle dialog, const Message& message) {
 }  // namespace
 
 std::intptr_t LINKTYPEDLGPROC(WindowHandle dialog, const Message& message) {
-  LinkType* s = dialogState<LinkType>(dialog);
-  if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      fill(*s, dialog);
-      return 1;
-    case MessageKind::kCommand:
-      command(*s, dialog, message);
-      return 1;
-    default:
-      return 0;
-  }
+  return dialogProcedure<LinkType, fill, command>(dialog, message);
 }
 
 int linkTypeDialog(Session& session, WindowHandle owner, int from, int to) {

@@ -5,8 +5,8 @@
 #include "editing/editing_state.h"
 #include "editing/end_command.h"
 #include "editing/new_person.h"
+#include "editing/ui/dialog_procedure.h"
 #include "editing/ui/sex_toggle.h"
-#include "platform/window.h"
 #include "resources/dialogue.h"
 #include "store/database.h"
 #include "ui/session.h"
@@ -63,7 +63,9 @@ void pressOk(NewPerson& s, WindowHandle dialog) {
   }
 }
 
-void command(NewPerson& s, WindowHandle dialog, int id) {
+void command(NewPerson& s, WindowHandle dialog, const Message& message) {
+  if (message.code != kButtonClicked) return;
+  const int id = message.id;
   if (s.sex.press(dialog, id)) return;
   if (id == s.ids.ok)
     pressOk(s, dialog);
@@ -85,18 +87,7 @@ int runNewPerson(Session& session, WindowHandle owner, const NewPersonControls& 
 }  // namespace
 
 std::intptr_t NEWPERSDLGPROC(WindowHandle dialog, const Message& message) {
-  NewPerson* s = dialogState<NewPerson>(dialog);
-  if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      fill(*s, dialog);
-      return 1;
-    case MessageKind::kCommand:
-      command(*s, dialog, message.id);
-      return 1;
-    default:
-      return 0;
-  }
+  return dialogProcedure<NewPerson, fill, command>(dialog, message);
 }
 
 int newPersonDialog(Session& session, WindowHandle owner, PersonSelectRequest& request) {

@@ -3,6 +3,7 @@
 #include "editing/create_relative.h"
 #include "editing/end_command.h"
 #include "editing/new_person.h"
+#include "editing/ui/dialog_procedure.h"
 #include "editing/ui/relative_dialogs.h"
 #include "editing/ui/sex_toggle.h"
 #include "resources/dialogue.h"
@@ -88,7 +89,9 @@ void pressOk(NewRelative& s, WindowHandle dialog) {
   endDialog(dialog, 1);
 }
 
-void command(NewRelative& s, WindowHandle dialog, int id) {
+void command(NewRelative& s, WindowHandle dialog, const Message& message) {
+  if (message.code != kButtonClicked) return;
+  const int id = message.id;
   if (s.sex.press(dialog, id)) return;
   if (id == s.ids.ok)
     pressOk(s, dialog);
@@ -99,18 +102,7 @@ void command(NewRelative& s, WindowHandle dialog, int id) {
 }  // namespace
 
 std::intptr_t NEWRELDLGPROC(WindowHandle dialog, const Message& message) {
-  NewRelative* s = dialogState<NewRelative>(dialog);
-  if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      fill(*s, dialog);
-      return 1;
-    case MessageKind::kCommand:
-      if (message.code == kButtonClicked) command(*s, dialog, message.id);
-      return 1;
-    default:
-      return 0;
-  }
+  return dialogProcedure<NewRelative, fill, command>(dialog, message);
 }
 
 void newRelativeDialog(Session& session, WindowHandle owner, CreateRelative& c) {

@@ -1,6 +1,7 @@
 #include "editing/ui/relative_kind_dialog.h"
 
 #include "editing/name_text.h"
+#include "editing/ui/dialog_procedure.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
 #include "ui/session.h"
@@ -50,18 +51,7 @@ void command(KindDialog& s, WindowHandle dialog, const Message& message) {
 }  // namespace
 
 std::intptr_t RELKINDDLGPROC(WindowHandle dialog, const Message& message) {
-  KindDialog* s = dialogState<KindDialog>(dialog);
-  if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      fill(*s, dialog);
-      return 1;
-    case MessageKind::kCommand:
-      command(*s, dialog, message);
-      return 1;
-    default:
-      return 0;
-  }
+  return dialogProcedure<KindDialog, fill, command>(dialog, message);
 }
 
 void relativeKindDialog(Session& session, WindowHandle owner, int person,

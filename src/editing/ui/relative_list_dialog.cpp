@@ -3,6 +3,7 @@
 
 #include "editing/go_relative.h"
 #include "editing/name_text.h"
+#include "editing/ui/dialog_procedure.h"
 #include "editing/ui/relative_dialogs.h"
 #include "resources/dialogue.h"
 #include "ui/session.h"
@@ -71,18 +72,7 @@ void command(RelativeList& s, WindowHandle dialog, const Message& message) {
 }  // namespace
 
 std::intptr_t GORELLISTDLGPROC(WindowHandle dialog, const Message& message) {
-  RelativeList* s = dialogState<RelativeList>(dialog);
-  if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      fill(*s, dialog);
-      return 1;
-    case MessageKind::kCommand:
-      command(*s, dialog, message);
-      return 1;
-    default:
-      return 0;
-  }
+  return dialogProcedure<RelativeList, fill, command>(dialog, message);
 }
 
 void relativeListDialog(Session& session, WindowHandle owner, int person, RelativeKind kind) {
