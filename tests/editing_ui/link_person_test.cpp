@@ -209,6 +209,9 @@ TEST_F(LinkPersonTest, BrotherOrSisterLinksShareTheParentsTheyCan) {
       {{x, -1}, {x, -1}, MSG_ALREADY_SIBLINGS, {x, -1}, {x, -1}},
       {{x, -1}, {y, -1}, 0, {x, y}, {y, x}},
       {{kNoBirth, 0}, {kNoBirth, 0}, MSG_NEITHER_HAS_PARENTS, {-1, -1}, {-1, -1}},
+      // Copied from a birth with a hole, the parent still goes first: a hole
+      // before a parent is what the integrity check calls a corrupt list.
+      {{kNoBirth, 0}, {-1, y}, 0, {y, -1}, {-1, y}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
