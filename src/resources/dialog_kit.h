@@ -128,5 +128,6 @@ std::span<const DialogTemplate> personEditingDialogs();
 std::span<const DialogTemplate> eventEditingDialogs();
 std::span<const DialogTemplate> relativeEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
+std::span<const DialogTemplate> printOutDialogs();
 
 }  // namespace tav::res

@@ -149,7 +149,7 @@ const std::vector<DialogTemplate>& everyDialog() {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
     for (std::span<const DialogTemplate> table :
          {personEditingDialogs(), eventEditingDialogs(), relativeEditingDialogs(),
-          printingDialogs()})
+          printingDialogs(), printOutDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();
@@ -158,7 +158,9 @@ const std::vector<DialogTemplate>& everyDialog() {
 
 }  // namespace
 
-const DialogTemplate* findDialog(std::string_view name) { return findByName(everyDialog(), name); }
+const DialogTemplate* findDialog(std::string_view name) {
+  return findByName(everyDialog(), name);
+}
 
 std::span<const DialogTemplate> allDialogs() {
   return everyDialog();

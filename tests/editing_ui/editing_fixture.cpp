@@ -28,7 +28,7 @@ PersonRecord EditingFixture::stored(int refno) {
 
 std::vector<int> EditingFixture::storeMessages() const {
   std::vector<int> ids;
-  for (const auto& m : f.host.messages) ids.push_back(m.request.id);
+  for (const auto& m : f.host.messages) ids.push_back(m.id);
   return ids;
 }
 

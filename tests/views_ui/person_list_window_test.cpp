@@ -62,7 +62,7 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_PRINT, true},
       {CMD_FIND, false},
       {CMD_ABOUT, true},
-      {CMD_EVENT_LIST, false},
+      {CMD_EVENT_LIST, true},
       {CMD_ANCESTOR_CHART, false},
       {CMD_DESCENDANT_CHART, false},
       {CMD_INDEX, false},

@@ -1,6 +1,7 @@
 #include "shell/ui/view_table.h"
 
 #include "resources/dialogue.h"
+#include "views/event_list_window.h"
 #include "views/person_list_window.h"
 
 namespace tav {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr ViewRow kViews[] = {
     {"Personal", CMD_PERSON_LIST, registerPersonListClass, openPersonList, closePersonList},
-    {"Events", CMD_EVENT_LIST},
+    {"Events", CMD_EVENT_LIST, registerEventListClass, openEventList, closeEventList},
     {"Ancestor", CMD_ANCESTOR_CHART},
     {"Familytree", CMD_DESCENDANT_CHART},
     {"Relations", CMD_RELATIVE_LIST},
