@@ -2,6 +2,7 @@
 
 #include "editing/ui/person_dialog.h"
 #include "editing/ui/person_select_dialog.h"
+#include "editing/ui/relative_dialogs.h"
 
 namespace tav::test {
 
@@ -9,6 +10,7 @@ EditingFixture::EditingFixture() {
   installResources(res::programResources());
   registerClass({.name = "Kovabin", .procedure = defaultWindowProc});
   registerPersonSelectClass();
+  registerLinkSelectClass();
   main = createWindow({.className = "Kovabin", .caption = "Taviolin 2.2", .style = kVisible});
   session.mainWindow = main;
 }

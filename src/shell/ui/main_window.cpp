@@ -8,6 +8,7 @@
 #include "editing/editing_state.h"
 #include "printing/print_job.h"
 #include "editing/ui/person_select_dialog.h"
+#include "editing/ui/relative_dialogs.h"
 #include "platform/common_dialogs.h"
 #include "platform/print.h"
 #include "platform/session.h"
@@ -338,6 +339,7 @@ void registerWindowClasses() {
   for (const ViewRow& view : viewTable())
     if (view.registerClass != nullptr) view.registerClass();
   registerPersonSelectClass();
+  registerLinkSelectClass();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
