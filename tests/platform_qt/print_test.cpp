@@ -1,7 +1,11 @@
 // Printing to the PDF-file printer, which is there on every machine.
-#include <QFile>
-
 #include "platform/print.h"
+
+#include <QFile>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "platform_qt/test_resources.h"
 
 namespace tav::test {
@@ -70,6 +74,57 @@ TEST_F(Printing, ANameThatIsNoFileNameIsMadeOne) {
   ASSERT_TRUE(printer->startPage());
   ASSERT_TRUE(printer->endDocument());
   EXPECT_TRUE(pdf("Kovabin 3 - a_b_c.pdf").startsWith("%PDF"));
+}
+
+// What the folder holds after each job: an earlier run's file of the same
+// name (the job count starts again every run) is never written over, and a
+// job that did not end whole leaves nothing, not even its part file.
+TEST_F(Printing, OnlyAWholeDocumentLeavesAFileAndNoneReplacesAnEarlierOne) {
+  const std::string first = "Kovabin 1 - Person List.pdf";
+  std::ofstream(ui.tempPath(first)) << "an earlier run";
+  struct Case {
+    const char* what;
+    int pages;
+    int stopAtCall;  // the abort callback's call that says stop, 0 for none
+    bool ends;       // what endDocument answers
+    const char* written;
+  };
+  const Case cases[] = {
+      {"a pageless document", 0, 0, true, nullptr},
+      {"cancelled before page 2", 2, 3, false, nullptr},
+      {"cancelled while its pages are handed over", 2, 5, false, nullptr},
+      {"printed whole", 2, 0, true, "Kovabin 1 - Person List (2).pdf"},
+      {"printed whole again", 1, 0, true, "Kovabin 1 - Person List (3).pdf"},
+  };
+  std::set<std::string> expected{first};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int calls = 0;
+    printer = openDefaultPrinter();
+    printer->setAbortCallback([&] { return ++calls != c.stopAtCall; });
+    ASSERT_TRUE(printer->startDocument("Kovabin 1 - Person List"));
+    bool going = true;
+    for (int page = 1; going && page <= c.pages; ++page) {
+      going = printer->startPage();
+      if (going) printer->dc().textOut(300, 300, "Page " + std::to_string(page));
+      going = going && printer->endPage();
+    }
+    if (going) {
+      EXPECT_EQ(printer->endDocument(), c.ends);
+    } else {
+      EXPECT_FALSE(c.ends);
+      printer->abortDocument();
+    }
+    if (c.written != nullptr) expected.insert(c.written);
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(ui.tempPath("")))
+      files.insert(e.path().filename().string());
+    EXPECT_EQ(files, expected);
+    EXPECT_EQ(pdf(first), "an earlier run");
+    if (c.written != nullptr) {
+      EXPECT_TRUE(pdf(c.written).startsWith("%PDF"));
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <array>
+
 #include "platform/print.h"
 #include "platform_qt/test_resources.h"
 
@@ -97,6 +99,30 @@ TEST_F(RecordingPrinterTest, ItHasFixedMetricsFromItsInfo) {
   printer.setupAnswer = false;
   EXPECT_FALSE(p->setup(0));
   EXPECT_EQ(printer.setups, 2);
+}
+
+TEST_F(RecordingPrinterTest, ASetUpTurnedToLandscapeHoldsForTheRun) {
+  RecordingPrinter printer;
+  printer.info.dotsPerInchY = 600;  // across and down differ, so a turn shows in both
+  printer.info.paperHeight = 6600;
+  printer.info.pageHeight = 6400;
+  printer.setupTurnsLandscape = true;
+  const auto p = openDefaultPrinter();
+  printer.setupAnswer = false;
+  EXPECT_FALSE(p->setup(0));
+  EXPECT_EQ(p->info().paperWidth, 2550) << "a cancelled set-up changes nothing";
+  printer.setupAnswer = true;
+  ASSERT_TRUE(p->setup(0));
+  EXPECT_TRUE(p->setup(0)) << "a second turn leaves the sheet lying";
+  const auto later = openDefaultPrinter();
+  for (Printer* q : {p.get(), later.get()}) {
+    const PrinterInfo i = q->info();
+    EXPECT_EQ((std::array{i.paperWidth, i.paperHeight, i.pageWidth, i.pageHeight, i.dotsPerInchX,
+                          i.dotsPerInchY}),
+              (std::array{6600, 2550, 6400, 2450, 600, 300}));
+    EXPECT_EQ(q->dc().deviceSize(), (Size{6400, 2450}));
+    EXPECT_EQ(q->dc().pixelsPerInchY(), 300);
+  }
 }
 
 TEST_F(RecordingPrinterTest, RefusalsAndCancelsStopTheDocumentWhereAsked) {

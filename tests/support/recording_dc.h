@@ -134,6 +134,12 @@ class RecordingDC : public StatefulDC, public Drawing {
   int pixelsPerInchX() override { return ppiX_; }
   int pixelsPerInchY() override { return ppiY_; }
   Size deviceSize() override { return device_; }
+  // A printer whose set-up turned its paper measures the new page.
+  void setDevice(Size device, int pixelsPerInchX, int pixelsPerInchY) {
+    device_ = device;
+    ppiX_ = pixelsPerInchX;
+    ppiY_ = pixelsPerInchY;
+  }
 
  private:
   int height() const;

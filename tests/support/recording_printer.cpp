@@ -4,11 +4,21 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tav::test {
 namespace {
 
 using End = PrintedDocument::End;
+
+// The same sheet turned on its side; nothing changes when it lies already.
+PrinterInfo landscape(PrinterInfo i) {
+  if (i.paperWidth >= i.paperHeight) return i;
+  std::swap(i.paperWidth, i.paperHeight);
+  std::swap(i.pageWidth, i.pageHeight);
+  std::swap(i.dotsPerInchX, i.dotsPerInchY);
+  return i;
+}
 
 class Device : public Printer {
  public:
@@ -22,7 +32,13 @@ class Device : public Printer {
   PrinterInfo info() override { return info_; }
   bool setup(WindowHandle) override {
     ++recorder_.setups;
-    return recorder_.setupAnswer;
+    if (!recorder_.setupAnswer) return false;
+    if (recorder_.setupTurnsLandscape) {
+      recorder_.info = landscape(recorder_.info);
+      info_ = landscape(info_);
+      dc_.setDevice({info_.pageWidth, info_.pageHeight}, info_.dotsPerInchX, info_.dotsPerInchY);
+    }
+    return true;
   }
 
   bool startDocument(std::string_view name) override {

@@ -4,7 +4,8 @@
 // of recording_dc.h, the page's size and the resolution of `info`. Each
 // document is kept with its name, its pages (one record per page, in drawing
 // order) and how it ended. The test can make the printer refuse the document
-// or a page, and act as the user at the n-th call of the abort callback.
+// or a page, act as the user at the n-th call of the abort callback, and
+// answer its set-up by turning the paper to landscape.
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ class RecordingPrinter {
   bool refuseDocument = false;  // startDocument fails
   int refusePage = 0;       // startPage fails from the n-th page of a document on (1: the first)
   bool setupAnswer = true;  // what the set-up returns
+  // A confirmed set-up turns the paper to landscape, as a user would choose
+  // there: the printer it ran on and every printer opened after it (a set-up
+  // holds for the run) report the sheet, area and resolutions turned.
+  bool setupTurnsLandscape = false;
   // At the `call`-th call of the abort callback (counted from 1 over all
   // documents) `user` runs first, as the user acting while the page spools
   // (pressing Cancel in the progress box, say); then the program's callback
