@@ -33,7 +33,9 @@ void runPrintCommand(Session& session, WindowHandle owner, const PrintCommand& c
     if (device == nullptr) return;
   }
   startProgress(session, owner, command.progressText);
+  session.printing.printer = &device->printer();
   command.printOut(*device, session.printing);
+  session.printing.printer = nullptr;
   endProgress(session);
   closePrinter(device);
 }

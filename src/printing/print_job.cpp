@@ -28,6 +28,12 @@ std::string PrintJob::documentName(std::string_view name) {
   return "Kovabin " + std::to_string(++jobCounter_) + " - " + std::string(name);
 }
 
+void PrintJob::abortDocument() {
+  if (printer == nullptr) return;
+  cancel();
+  printer->abortDocument();
+}
+
 bool PrintJob::abortProcedure() {
   if (!abortFlag_ && pumpMessages) pumpMessages();
   return !abortFlag_;

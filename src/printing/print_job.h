@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/printer.h"
 
 namespace tav {
 
@@ -29,6 +30,12 @@ class PrintJob {
   // The user pressed Cancel (or the session ends): print-outs stop at their
   // next check and abort their document.
   void cancel() { abortFlag_ = true; }
+  // The program ends during the job (the desktop session ends, a signal):
+  // the flag is set and the open document dropped at once, as the program
+  // will not come back to the print-out to do it.
+  void abortDocument();
+  // The printer of the running print-out, while it runs (null otherwise).
+  Printer* printer = nullptr;
 
   // "Kovabin %d - %s" with the next count of the run (1 for the first).
   std::string documentName(std::string_view name);

@@ -6,8 +6,8 @@
 #include "resources/show_message.h"
 #include "printing/print_job.h"
 #include "resources/dialogue.h"
-#include "ui/session.h"
 #include "resources/show_message.h"
+#include "ui/session.h"
 
 namespace tav {
 namespace {
@@ -85,7 +85,8 @@ void startProgress(Session& session, WindowHandle owner, std::string_view text) 
 void endProgress(Session& session) {
   PrintJob& job = session.printing;
   job.pumpMessages = {};
-  if (job.aborted()) return;
+  // After the box's Cancel nothing is left to do here; a job stopped
+  // otherwise (withdrawn as the program ends) is given back here too.
   closeBox(job);
   enableDisabled(job);
 }

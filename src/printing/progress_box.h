@@ -17,10 +17,9 @@ struct Session;
 // disabled (and remembered), and the box is shown with the program title as
 // its caption. The job's abort procedure then pumps messages for it.
 void startProgress(Session& session, WindowHandle owner, std::string_view text);
-// When the job was not cancelled: the box goes and the windows disabled by
-// startProgress are enabled again; a window that was disabled before (a
-// modal dialog's owner) stays disabled. Nothing after a Cancel, which did
-// both already.
+// The box goes and the windows disabled by startProgress are enabled again
+// (the box's Cancel did both already); a window that was disabled before (a
+// modal dialog's owner) stays disabled.
 void endProgress(Session& session);
 
 // Disables every window and dialog of the program that is enabled and

@@ -76,6 +76,34 @@ TEST_F(Printing, ANameThatIsNoFileNameIsMadeOne) {
   EXPECT_TRUE(pdf("Kovabin 3 - a_b_c.pdf").startsWith("%PDF"));
 }
 
+// The program ends while the pages are handed over (from the callback
+// between them): the document is dropped at once, part file included.
+TEST_F(Printing, AbortingWhileThePagesAreHandedOverLeavesNoFile) {
+  int calls = 0;
+  std::vector<std::string> filesAtAbort{"(the callback was not called)"};
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ui.tempPath("")))
+      names.push_back(e.path().filename().string());
+    return names;
+  };
+  printer->setAbortCallback([&] {
+    if (++calls != 5) return true;  // before and after each of two pages, then between them
+    printer->abortDocument();
+    filesAtAbort = files();
+    return true;
+  });
+  ASSERT_TRUE(printer->startDocument("Kovabin 1 - Person List"));
+  for (int page = 1; page <= 2; ++page) {
+    ASSERT_TRUE(printer->startPage());
+    printer->dc().textOut(300, 300, "Page " + std::to_string(page));
+    ASSERT_TRUE(printer->endPage());
+  }
+  EXPECT_FALSE(printer->endDocument());
+  EXPECT_EQ(filesAtAbort, std::vector<std::string>{});
+  EXPECT_EQ(files(), std::vector<std::string>{});
+}
+
 // What the folder holds after each job: an earlier run's file of the same
 // name (the job count starts again every run) is never written over, and a
 // job that did not end whole leaves nothing, not even its part file.

@@ -305,6 +305,11 @@ void UiSession::useScrollBar(WindowHandle window, ScrollRequest request, int pos
   pump();
 }
 
+void UiSession::closeBox(WindowHandle window) {
+  if (qt::WindowRecord* r = qt::record(window)) r->widget->close();
+  pump();
+}
+
 void UiSession::resizeClient(WindowHandle window, int cx, int cy) {
   if (clientOf(window, "resize") == nullptr) return;
   qt::WindowRecord* r = qt::record(window);

@@ -90,6 +90,8 @@ class UiSession {
   // item. The test fails when the bar is not shown.
   void useScrollBar(WindowHandle window, ScrollRequest request, int position = 0,
                     ScrollBar bar = ScrollBar::kVertical);
+  // Clicks the window's close box in its title bar.
+  void closeBox(WindowHandle window);
   // Sizes the window so that its client area is cx x cy.
   void resizeClient(WindowHandle window, int cx, int cy);
   // Asks the window's procedure to paint all of it into a recording DC.

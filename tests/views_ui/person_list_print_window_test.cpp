@@ -246,5 +246,28 @@ TEST_F(PersonListPrintWindowTest, WindowsComeBackAfterEveryEndButOneDisabledBefo
   }
 }
 
+// What the program does when it ends during a job (the desktop session
+// ends, a signal): the document goes at once; the program then ends. The
+// user cannot close a window the job disabled.
+TEST_F(PersonListPrintWindowTest, DuringAJobTheCloseBoxesDoNothingAndTheProgramsEndWithdrawsIt) {
+  for (int i = 0; i < 150; ++i) f.person("Young", "P" + std::to_string(i));
+  printer.cancelAt(2, [&] {
+    ui.closeBox(list);
+    ui.closeBox(main);
+    EXPECT_TRUE(isWindow(list));
+    EXPECT_TRUE(isWindow(main));
+    session.printing.abortDocument();
+    EXPECT_EQ(printer.documents.at(0).end, End::kAborted) << "withdrawn before the program ends";
+  });
+  print([](DialogDriver& d) { d.press(PRINTLEV_OK); });
+  ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_EQ(printer.documents[0].end, End::kAborted);
+  EXPECT_EQ(printer.documents[0].pages.size(), 1u);
+  EXPECT_EQ(session.printing.printer, nullptr);
+  EXPECT_EQ(enabled(), std::make_pair(true, true));
+  ui.closeBox(list);
+  EXPECT_FALSE(isWindow(list)) << "after the job the close box works again";
+}
+
 }  // namespace
 }  // namespace tav::test

@@ -111,7 +111,8 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (record(handle_) == nullptr) return;
+  // Disabled, as the dialog that started a print-out is during the job.
+  if (!isEnabled() || record(handle_) == nullptr) return;
   // The close box: the cancelling button, or the lone button of a dialog
   // that has only one (an About box).
   if (dispatch(handle_, Message::close()) == 0 && record(handle_) != nullptr)

@@ -228,11 +228,16 @@ class QtPrinter : public Printer {
     return sendPages(pages);
   }
 
+  // Also while the pages are handed over (the program ends from the abort
+  // callback): Qt's job is aborted and the part file goes at once.
   void abortDocument() override {
     open_ = false;
     recorder_.recording = false;
     recorder_.take();
     pages_.clear();
+    if (!std::exchange(sending_, false)) return;
+    printer_.abort();
+    if (!part_.isEmpty()) QFile::remove(part_);
   }
 
   DC& dc() override { return recorder_; }
@@ -253,15 +258,18 @@ class QtPrinter : public Printer {
   bool sendPages(const std::vector<std::vector<Call>>& pages) {
     printer_.setDocName(qt::fromCp1252(name_));
     QString target;
+    part_.clear();
     if (isPdf()) {
       target = fixedPath_.isEmpty() ? pdfPathFor(name_) : fixedPath_;
-      printer_.setOutputFileName(target + QStringLiteral(".part"));
+      part_ = target + QStringLiteral(".part");
+      printer_.setOutputFileName(part_);
     }
     QPainter painter;
     if (!painter.begin(&printer_)) return false;
+    sending_ = true;
     bool whole = true;
     for (std::size_t i = 0; i < pages.size() && whole; ++i) {
-      if (i > 0 && (!keepGoing() || !printer_.newPage())) {
+      if (i > 0 && (!keepGoing() || !sending_ || !printer_.newPage())) {
         whole = false;
         break;
       }
@@ -273,8 +281,9 @@ class QtPrinter : public Printer {
     }
     if (!whole) printer_.abort();
     const bool ended = painter.end() && whole;
+    sending_ = false;
     if (isPdf()) {
-      const QString part = target + QStringLiteral(".part");
+      const QString part = std::exchange(part_, {});
       if (!ended) {
         QFile::remove(part);
         return false;
@@ -291,6 +300,8 @@ class QtPrinter : public Printer {
   bool open_ = false;
   std::string name_;
   std::vector<std::vector<Call>> pages_;
+  bool sending_ = false;  // the pages are being handed to Qt, and not withdrawn
+  QString part_;          // the PDF being written beside its place, while it is
 };
 
 }  // namespace

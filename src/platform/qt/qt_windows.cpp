@@ -44,9 +44,11 @@ class FrameWindow : public QFrame {
       : QFrame(parent, flags), handle_(handle) {}
 
  protected:
+  // A disabled window (a print job runs) cannot be closed from its title
+  // bar: the job would go on over the windows and tables the close freed.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    if (record(handle_) != nullptr) dispatch(handle_, Message::close());
+    if (isEnabled() && record(handle_) != nullptr) dispatch(handle_, Message::close());
   }
 
  private:

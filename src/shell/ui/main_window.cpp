@@ -195,6 +195,9 @@ void closeSequence(MainWindow& shell, WindowHandle window, bool stayOpen) {
 }
 
 void endProgram(MainWindow& shell, WindowHandle window) {
+  // Only the close request reaches a disabled main window, and it ends the
+  // program at once: a job still running is withdrawn first.
+  shell.printing.abortDocument();
   if (shell.db.isOpen()) closeSequence(shell, window, false);
   destroyWindow(window);
 }
