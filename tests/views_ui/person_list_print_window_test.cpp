@@ -165,7 +165,9 @@ TEST_F(PersonListPrintWindowTest, ProgressBoxSaysWhatPrintsAndItsCancelWithdraws
   for (int i = 0; i < 25; ++i) f.person("Young", "P" + std::to_string(i));
   f.db.header.fonts[kPrintFont].size = 38;
   const int lh = std::abs(makePrintFonts(f.db.header.fonts, 300, 100).text.height);
-  ASSERT_EQ((printer.info.pageHeight - lh / 2 - 225) / lh - 1 - 6, 11);
+  const PageBorders b = standardBorders(printer.info, true);
+  ASSERT_EQ((printer.info.pageHeight - lh / 2 - b.top - b.bottom) / lh - 1 - 6, 11)
+      << "a summary page holds its lines less six people";
   const std::pair<const char*, std::function<void(DialogDriver&)>> cancels[] = {
       {"Cancel", [](DialogDriver& d) { d.press(PRINTING_CANCEL); }},
       {"Enter", [](DialogDriver& d) { d.key(kKeyReturn); }},
