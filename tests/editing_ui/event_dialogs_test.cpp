@@ -14,6 +14,7 @@
 #include "resources/messages.h"
 #include "store/families.h"
 #include "store/person_text.h"
+#include "support/run_program.h"
 
 namespace tav::test {
 namespace {
@@ -430,6 +431,23 @@ TEST_F(NewFamilyTest, ThreeGenerationsEnteredByTheDialogsSurviveAReopen) {
   childrenOf(f.db, 3, children);
   EXPECT_EQ(children[0], birthEventOf(f.db, 4));
   EXPECT_TRUE(storeMessages().empty());
+
+  // The tool reads the same family from the file.
+  f.db.closeDatabase();
+  const ProgramRun show = runProgram(TAVIOLIN_TOOL, {"show", f.path(), "3"});
+  ASSERT_EQ(show.status, 0) << show.err;
+  EXPECT_EQ(show.out,
+            "Person 0003\n"
+            "Surname: Oak\n"
+            "Forenames: Cain\n"
+            "Sex: male\n"
+            "Born: 1926\n"
+            "Parent 1: Adam Oak (1)\n"
+            "Parent 2: Eve Oak (2)\n"
+            "Child: Enoch Oak (4)\n");
+  const ProgramRun adam = runProgram(TAVIOLIN_TOOL, {"show", f.path(), "1"});
+  EXPECT_NE(adam.out.find("Married Eve Oak (2): 1925\n"), std::string::npos) << adam.out;
+  EXPECT_NE(adam.out.find("Child: Cain Oak (3)\n"), std::string::npos) << adam.out;
 }
 
 }  // namespace

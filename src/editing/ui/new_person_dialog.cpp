@@ -48,14 +48,20 @@ void pressOk(NewPerson& s, WindowHandle dialog) {
   Database& db = s.session.db;
   const NewPersonInput input{itemText(dialog, s.ids.surname), itemText(dialog, s.ids.forenames),
                              itemText(dialog, s.ids.born), itemText(dialog, s.ids.died), s.sex.sex};
+  db.gatherWrites();
   const NewPersonOutcome outcome = enterNewPerson(db, s.session.host, dialog, s.refno, input);
+  // The person, their birth and death and the counter reach the disk
+  // together; a person who could not be put there is not chosen. Refused
+  // input wrote nothing: the file, its header too, stays as it is.
+  const bool refused =
+      outcome.kind == NewPersonOutcome::kBadDate || outcome.kind == NewPersonOutcome::kNoSurname;
+  const bool onDisk = refused ? db.commitWrites() : endCommand(db);
   switch (outcome.kind) {
     case NewPersonOutcome::kBadDate:
     case NewPersonOutcome::kNoSurname:
       return;
     case NewPersonOutcome::kEntered:
-      endCommand(db);
-      endDialog(dialog, 1);
+      endDialog(dialog, onDisk ? 1 : 0);
       return;
     case NewPersonOutcome::kFailed:
       endDialog(dialog, 0);

@@ -5,6 +5,7 @@
 #include "editing/end_command.h"
 #include "editing/person_details.h"
 #include "editing/ui/event_dialogs.h"
+#include "editing/ui/notes_buttons.h"
 #include "editing/ui/relative_dialogs.h"
 #include "platform/window.h"
 #include "resources/dialogue.h"
@@ -86,29 +87,41 @@ bool takeEdits(PersonDialog& s, WindowHandle dialog) {
          takeNotesText(s.session.db, s.session.host, dialog, itemText(dialog, PERSON_NOTES));
 }
 
-// Saves by the save rule; true when the dialog may go on (the person is
-// stored as shown). Whatever was written is on the disk before it returns.
-bool save(PersonDialog& s, WindowHandle dialog) {
+// Saves by the save rule as one command, ended on the disk.
+struct Saved {
+  SaveOutcome outcome;
+  bool onDisk;
+  // Refused input keeps the dialog; a store that lost its file can save
+  // nothing more, so the dialog goes.
+  bool dialogGoes() const { return !onDisk || outcome == SaveOutcome::kFailed; }
+};
+Saved save(PersonDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
-  switch (savePerson(db, s.session.host, dialog, s.working, s.notesModified)) {
-    case SaveOutcome::kUnchanged:
-      return true;
-    case SaveOutcome::kWritten:
-      return endCommand(db) && takeStored(s, dialog);
-    case SaveOutcome::kNoSurname:
-    case SaveOutcome::kFailed:
-      return false;
+  db.gatherWrites();
+  const SaveOutcome outcome = savePerson(db, s.session.host, dialog, s.working, s.notesModified);
+  // A save that wrote nothing leaves the file, its header too, as it is.
+  const bool wroteNothing =
+      outcome == SaveOutcome::kUnchanged || outcome == SaveOutcome::kNoSurname;
+  const bool onDisk = wroteNothing ? db.commitWrites() : endCommand(db);
+  if (outcome == SaveOutcome::kWritten && onDisk) takeStored(s, dialog);
+  return {outcome, onDisk};
+}
+
+// A save before another dialog opens from here: true when that dialog may
+// open. The person dialog goes when the file was lost.
+bool saveToGoOn(PersonDialog& s, WindowHandle dialog) {
+  const Saved saved = save(s, dialog);
+  if (saved.dialogGoes()) {
+    endDialog(dialog, 1);
+    return false;
   }
-  return false;
+  return saved.outcome != SaveOutcome::kNoSurname;
 }
 
 void pressOk(PersonDialog& s, WindowHandle dialog) {
   if (!takeEdits(s, dialog)) return;
-  Database& db = s.session.db;
-  const SaveOutcome outcome = savePerson(db, s.session.host, dialog, s.working, s.notesModified);
-  if (outcome == SaveOutcome::kNoSurname) return;
-  if (outcome == SaveOutcome::kWritten) endCommand(db);
-  // A store that failed has lost its file: staying could save nothing.
+  const Saved saved = save(s, dialog);
+  if (saved.outcome == SaveOutcome::kNoSurname && saved.onDisk) return;
   endDialog(dialog, 1);
 }
 
@@ -119,7 +132,7 @@ void pressDetails(PersonDialog& s, WindowHandle dialog, int id) {
     showSurnameRequired(s.session.host, dialog);
     return;
   }
-  if (!takeEdits(s, dialog) || !save(s, dialog)) return;
+  if (!takeEdits(s, dialog) || !saveToGoOn(s, dialog)) return;
   Session& session = s.session;
   switch (id) {
     case PERSON_BIRTH_DETAILS:
@@ -137,6 +150,12 @@ void pressDetails(PersonDialog& s, WindowHandle dialog, int id) {
     default:
       break;
   }
+  // The event's dialog has said so when the file was lost: nothing more
+  // can be saved here.
+  if (session.db.handleLost()) {
+    endDialog(dialog, 1);
+    return;
+  }
   takeStored(s, dialog);
 }
 
@@ -151,7 +170,7 @@ bool saveBeforeRelatives(PersonDialog& s, WindowHandle dialog, bool notesCount) 
     const bool recordChanged = std::memcmp(&db.PersonBuffer, &s.working, sizeof s.working) != 0;
     if (!recordChanged && (!notesCount || !s.notesModified)) return false;
   }
-  return save(s, dialog);
+  return saveToGoOn(s, dialog);
 }
 
 void pressRelatives(PersonDialog& s, WindowHandle dialog, int id) {
@@ -170,26 +189,13 @@ void pressRelatives(PersonDialog& s, WindowHandle dialog, int id) {
     default:
       return;
   }
-  // Go to leaves for the relative chosen; otherwise the dialog goes on with
-  // the person and their marriages as they are stored now.
-  if (session.nav.GoToRefno > 0)
+  // Go to leaves for the relative chosen, and a file lost meanwhile can
+  // take nothing more; otherwise the dialog goes on with the person and
+  // their marriages as they are stored now.
+  if (session.nav.GoToRefno > 0 || session.db.handleLost())
     endDialog(dialog, 1);
   else
     takeStored(s, dialog);
-}
-
-void copyNotes(PersonDialog& s, WindowHandle dialog) {
-  Database& db = s.session.db;
-  if (takeNotesText(db, s.session.host, dialog, itemText(dialog, PERSON_NOTES)))
-    db.copyNotesToClipboard(dialog);
-}
-
-// The edit holds at most its 2400 characters of what the clipboard gave.
-void pasteNotes(PersonDialog& s, WindowHandle dialog) {
-  Database& db = s.session.db;
-  if (db.pasteNotesFromClipboard(dialog) == 0) return;
-  setItemText(dialog, PERSON_NOTES, db.NotesText.data());
-  s.notesModified = true;
 }
 
 void erasePerson(PersonDialog& s, WindowHandle dialog) {
@@ -206,6 +212,7 @@ void erasePerson(PersonDialog& s, WindowHandle dialog) {
   ask.buttons = MessageButtons::kOkCancel;
   ask.defaultButton = kIdCancel;
   if (s.session.host.messageBox(dialog, ask) != kIdOk) return;
+  db.gatherWrites();
   db.erasePerson(s.refno);
   endCommand(db);
   endDialog(dialog, 1);
@@ -240,10 +247,10 @@ void command(PersonDialog& s, WindowHandle dialog, int id) {
       pressRelatives(s, dialog, id);
       break;
     case PERSON_COPY_NOTES:
-      copyNotes(s, dialog);
+      copyNotes(s.session.db, s.session.host, dialog, PERSON_NOTES);
       break;
     case PERSON_PASTE_NOTES:
-      pasteNotes(s, dialog);
+      pasteNotes(s.session.db, dialog, PERSON_NOTES);
       break;
     case PERSON_ERASE:
       erasePerson(s, dialog);

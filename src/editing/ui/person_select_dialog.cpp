@@ -45,9 +45,15 @@ void fill(PersonSelect& s, WindowHandle dialog) {
 }
 
 // The selection stays open when no new person was made, as the user has
-// not chosen anyone yet.
+// not chosen anyone yet; when the file was lost meanwhile nothing can be
+// chosen any more, and it goes as Cancel does.
 void pressCreate(PersonSelect& s, WindowHandle dialog) {
-  if (newPersonDialog(s.session, dialog, s.request) > 0) endDialog(dialog, 1);
+  if (newPersonDialog(s.session, dialog, s.request) > 0) {
+    endDialog(dialog, 1);
+  } else if (s.session.db.handleLost()) {
+    s.request.chosen = kChosenNothing;
+    endDialog(dialog, 0);
+  }
 }
 
 void command(PersonSelect& s, WindowHandle dialog, int id) {
