@@ -30,6 +30,7 @@
 #include "resources/strings.h"
 #include "shell/memory_settings.h"
 #include "store/database.h"
+#include "store/families.h"
 #include "ui/session.h"
 #include "views/person_list.h"
 
@@ -135,10 +136,16 @@ void BM_OpenSelectionToFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_OpenSelectionToFirstPaint)->Unit(benchmark::kMillisecond);
 
 // Fills the row of `refno` to 20 dated events and gives them 40 full
-// lines of notes.
+// lines of notes. The full file has no free event: the baptisms of the
+// first people make room.
 void makeBusyPerson(Database& db, int refno) {
   const PersonEventRow& row = db.eventsOf(refno);
-  while (std::any_of(row.begin(), row.end(), [](Refno e) { return e <= 0; })) {
+  for (int other = 1; std::any_of(row.begin(), row.end(), [](Refno e) { return e <= 0; });
+       ++other) {
+    const int freed = baptismEventOf(db, other);
+    if (freed < 0 || db.readEvent(freed) == 0) std::abort();
+    db.unlinkEvent(freed);
+    db.eraseEvent(freed);
     const int event = db.createEvent(kEventBaptism, refno);
     if (event < 0) std::abort();
     db.EventBuffer.year = 1950;
