@@ -6,13 +6,20 @@
 namespace tav::res {
 namespace {
 
+// The person dialog's columns: labels, values, and the buttons on the right.
+constexpr int kValueX = 70;
+constexpr int kLabelWidth = 60;
+constexpr int kRightX = 281;
+constexpr int kRightWidth = 52;
+constexpr int kRowButton = 62;
+
 // A sex button of the person dialog: the dialog checks it itself, and its
-// text stands before the button.
+// text stands before the button, which lines up with the buttons below.
 constexpr ControlTemplate sexButton(int id, std::string_view text, int y, bool first = false) {
   return {ControlKind::kRadioButton,
           id,
           text,
-          262,
+          kRightX + kRightWidth - 60,
           y,
           60,
           kTextHeight,
@@ -24,11 +31,6 @@ constexpr ControlTemplate wideButton(int id, std::string_view text, int x, int y
 }
 
 // ---- PersonDlgBox: one person's record, their four events and the way on.
-constexpr int kValueX = 70;
-constexpr int kLabelWidth = 60;
-constexpr int kRightX = 281;
-constexpr int kRightWidth = 52;
-constexpr int kRowButton = 62;
 constexpr ControlTemplate kPerson[] = {
     label("Ref. number :", 7, 9, kLabelWidth),
     {ControlKind::kStaticLeft, PERSON_REFNO, "99999", kValueX, 9, 30, kTextHeight},
@@ -41,16 +43,16 @@ constexpr ControlTemplate kPerson[] = {
     edit(PERSON_FORENAMES, kValueX, 41, 180, 63),
     label("Born :", 7, 62, kLabelWidth),
     field(PERSON_BORN, kValueX, 62, 206),
-    button(PERSON_BIRTH_DETAILS, "Details", kRightX, 60),
+    wideButton(PERSON_BIRTH_DETAILS, "Details", kRightX, 60, kRightWidth),
     label("Baptised :", 7, 78, kLabelWidth),
     field(PERSON_BAPTISED, kValueX, 78, 206),
-    button(PERSON_BAPTISM_DETAILS, "Details", kRightX, 76),
+    wideButton(PERSON_BAPTISM_DETAILS, "Details", kRightX, 76, kRightWidth),
     label("Married :", 7, 94, kLabelWidth),
     field(PERSON_MARRIED, kValueX, 94, 206),
-    button(PERSON_MARRIAGE_DETAILS, "Details", kRightX, 92),
+    wideButton(PERSON_MARRIAGE_DETAILS, "Details", kRightX, 92, kRightWidth),
     label("Died :", 7, 110, kLabelWidth),
     field(PERSON_DIED, kValueX, 110, 206),
-    button(PERSON_DEATH_DETAILS, "Details", kRightX, 108),
+    wideButton(PERSON_DEATH_DETAILS, "Details", kRightX, 108, kRightWidth),
     label("Notes :", 7, 128, kLabelWidth),
     {ControlKind::kMultiLineEdit,
      PERSON_NOTES,
