@@ -128,9 +128,7 @@ TEST_F(DiskFaultTest, AFailedWriteIsTheLastAndTheDialogGoesWithNothingDone) {
       });
       EXPECT_FALSE(done);
       EXPECT_EQ(h.f.files.calls(Op::kWrite) - start, n) << "nothing written after it";
-      std::vector<int> stored;
-      for (const auto& m : h.f.host.messages) stored.push_back(m.request.id);
-      EXPECT_EQ(stored, std::vector<int>{MSG_WRITE_ERROR});
+      EXPECT_EQ(h.f.host.messageIds(), std::vector<int>{MSG_WRITE_ERROR});
       EXPECT_EQ(ui.messages().size(), shown) << "the dialog says nothing more";
       EXPECT_TRUE(h.f.db.handleLost());
     }
