@@ -182,6 +182,17 @@ TEST_F(DiskFaultTest, ABirthOkKilledAtAnyWriteLosesNothingStoredBefore) {
     ASSERT_GT(marriages[0], 0) << "the parents' marriage";
     ASSERT_EQ(db.readEvent(marriages[0]), 1);
     EXPECT_EQ(db.EventBuffer.year, 1948);
+    if (n == writes) {
+      // Every write made it: the O&K's birth is there in full.
+      const int born = birthEventOf(db, 3);
+      ASSERT_GT(born, 0);
+      const EventRecord e = db.EventBuffer;
+      EXPECT_EQ(e.year, 1950);
+      EXPECT_EQ(e.persons[1], 2);
+      EXPECT_EQ(e.persons[2], 1);
+      ASSERT_NE(db.readNotes(e.notes), 0);
+      EXPECT_EQ(std::string(db.NotesText.data()), "Born at home\r\nin the snow");
+    }
     auto first = std::make_unique<ErrorList>();
     ASSERT_EQ(integrityCheck(db, true, *first), 1);
     auto second = std::make_unique<ErrorList>();
