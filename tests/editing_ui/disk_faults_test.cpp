@@ -135,6 +135,39 @@ TEST_F(DiskFaultTest, AFailedWriteIsTheLastAndTheDialogGoesWithNothingDone) {
   }
 }
 
+// The file lost while a new parent is stored, four dialogs deep: the store
+// says so once, and every dialog goes instead of trying to write again.
+TEST_F(DiskFaultTest, AFileLostUnderTheSelectionClosesEveryDialogWithOneMessage) {
+  Hills h(*this);
+  bool selectionOpen = true, birthOpen = true, personOpen = true;
+  std::size_t shown = 0;
+  ui.expectDialog("PersonDlgBox", [&](DialogDriver& p) {
+    ui.expectDialog("BirthDlgBox", [&](DialogDriver& b) {
+      ui.expectDialog("PersSelDlgBox", [&](DialogDriver& s) {
+        ui.expectDialog("NewPersDlgBox", [&](DialogDriver& n) {
+          n.type(NEWPERS_SURNAME, "Moor");
+          shown = ui.messages().size();
+          h.f.files.failOn(Op::kWrite);
+          n.press(NEWPERS_OK);
+        });
+        s.press(PERSSEL_CREATE);
+        selectionOpen = s.isOpen();
+      });
+      b.press(BIRTH_CHANGE_PARENT1);
+      birthOpen = b.isOpen();
+    });
+    p.press(PERSON_BIRTH_DETAILS);
+    personOpen = p.isOpen();
+  });
+  nav.CurrentPerson = 3;
+  personDialog(h.session, main);
+  EXPECT_FALSE(selectionOpen);
+  EXPECT_FALSE(birthOpen);
+  EXPECT_FALSE(personOpen);
+  EXPECT_EQ(h.f.host.messageIds(), std::vector<int>{MSG_WRITE_ERROR});
+  EXPECT_EQ(ui.messages().size(), shown);
+}
+
 // What a reopened file must still hold of what was on it before the O&K.
 struct Confirmed {
   std::string surname, forenames, notes;

@@ -139,6 +139,16 @@ void pressErase(EventDialog& s, WindowHandle dialog) {
   endDialog(dialog, 1);
 }
 
+// A file lost in the selection (its new person could not be stored, and
+// the store has said so) can take nothing more: the dialog goes, as after
+// a failed O&K.
+bool goneWithTheFile(EventDialog& s, WindowHandle dialog) {
+  if (!s.session.db.handleLost()) return false;
+  s.result = -1;
+  endDialog(dialog, 1);
+  return true;
+}
+
 void changeParent(EventDialog& s, WindowHandle dialog, int slot) {
   Database& db = s.session.db;
   PersonSelectRequest& request = s.session.editing.select;
@@ -146,6 +156,7 @@ void changeParent(EventDialog& s, WindowHandle dialog, int slot) {
   const int chosen = selectPerson(s.session, dialog, request);
   // A person made by the selection's Create is on file by now.
   endCommand(db);
+  if (goneWithTheFile(s, dialog)) return;
   if (takeParent(db, s.session.host, dialog, s.edit, slot, chosen)) showPeople(s, dialog);
 }
 
@@ -154,6 +165,7 @@ void changeSpouse(EventDialog& s, WindowHandle dialog) {
   PersonSelectRequest& request = s.session.editing.select;
   requestSpouse(db, s.edit, request);
   const int chosen = selectPerson(s.session, dialog, request);
+  if (goneWithTheFile(s, dialog)) return;
   db.gatherWrites();
   const bool changed = takeSpouse(db, s.session.host, dialog, s.edit, chosen);
   endCommand(db);  // the sex filled in is written at once
