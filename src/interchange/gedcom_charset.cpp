@@ -133,6 +133,43 @@ GedcomCharset gedcomCharsetNamed(std::string_view value) {
   return GedcomCharset::kBytes;
 }
 
+bool validUtf8(std::string_view bytes) {
+  bool high = false;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    high = true;
+    if (!decodeUtf8(bytes, pos)) return false;
+  }
+  return high;
+}
+
+std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  const auto unit = [&](std::size_t at) {
+    const auto lo = static_cast<unsigned char>(bytes[at + (littleEndian ? 0 : 1)]);
+    const auto hi = static_cast<unsigned char>(bytes[at + (littleEndian ? 1 : 0)]);
+    return static_cast<char32_t>(hi << 8 | lo);
+  };
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    char32_t c = unit(at);
+    if (c >= 0xD800 && c < 0xDC00 && at + 3 < bytes.size()) {
+      const char32_t low = unit(at + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        at += 2;
+      }
+    }
+    // A lone surrogate cannot be written in UTF-8: it is a character lost.
+    if (c >= 0xD800 && c < 0xE000) c = '?';
+    appendUtf8(out, c);
+  }
+  return out;
+}
+
 std::string gedcomToCp1252(std::string_view bytes, GedcomCharset charset) {
   if (charset == GedcomCharset::kBytes) return std::string(bytes);
   Folder out;

@@ -28,7 +28,8 @@ GedcomExportResult exportTo(Family& f, const std::string& path,
 // The file's lines after the header and submitter records, "\r\n" kept.
 std::string records(const std::string& path) {
   const std::string text = fileBytes(path);
-  const std::size_t first = text.find("0 @");
+  std::size_t first = text.find("0 @I");
+  if (first == std::string::npos) first = text.find("0 @F");
   return first == std::string::npos ? text : text.substr(first);
 }
 
@@ -49,7 +50,8 @@ TEST(GedcomExport, WritesACoupleAndTheirChildInTheDialect) {
   EXPECT_EQ(r.families, 1);
   const std::string head =
       "0 HEAD \r\n1 SOUR Taviolin 2.2\r\n1 DEST PAF\r\n1 DATE 22 Dec 2026\r\n"
-      "1 CHAR IBMPC\r\n1 FILE OUT.GED\r\n0 SUBM \r\n1 NAME Ann Smith\r\n1 PHON 0113\r\n"
+      "1 CHAR IBMPC\r\n1 FILE OUT.GED\r\n1 SUBM @SUBM@\r\n0 @SUBM@ SUBM\r\n1 NAME Ann Smith\r\n"
+      "1 PHON 0113\r\n"
       "1 ADDR 1 High Street\r\n2 CONT Leeds\r\n";
   EXPECT_EQ(fileBytes(path).substr(0, head.size()), head);
   EXPECT_EQ(records(path),

@@ -179,7 +179,8 @@ TEST(GedcomImport, FamiliesCountOnlyParentsThisImportStored) {
   Family f;
   std::string text = "0 HEAD\n0 @W@ INDI\n1 NAME Wendy /Wife/\n0 @N@ INDI\n1 SEX M\n";
   for (int i = 1; i <= 20; ++i) text += formatText("0 @C%d@ INDI\n1 NAME Child%d /Wife/\n", i, i);
-  // The husband is named but not stored: the wife leads, and all 20 children link.
+  // The husband is named but not stored: the wife leads. Her row holds the
+  // marriage and 19 births; the 20th child's link does not fit and is not made.
   text += "0 @F1@ FAM\n1 HUSB @N@\n1 WIFE @W@\n1 CHIL";
   for (int i = 1; i <= 20; ++i) text += formatText(" @C%d@", i);
   text += "\n0 @F2@ FAM\n1 HUSB @Nobody@\n1 WIFE @N@\n1 CHIL @C1@\n";
@@ -190,11 +191,14 @@ TEST(GedcomImport, FamiliesCountOnlyParentsThisImportStored) {
   EXPECT_EQ(r.families, 1);
   const int wendy = findPerson(f.db, "Wife", "Wendy");
   EXPECT_EQ(findPerson(f.db, "Trailer", "After"), -1);
-  for (int i = 1; i <= 20; ++i) {
+  for (int i = 1; i <= 19; ++i) {
     const PersonView child = viewPerson(f.db, findPerson(f.db, "Wife", formatText("Child%d", i)));
     EXPECT_EQ(child.parent1, wendy) << i;
     EXPECT_EQ(child.parent2, -1) << i;
   }
+  EXPECT_EQ(viewPerson(f.db, findPerson(f.db, "Wife", "Child20")).parent1, -1);
+  EXPECT_EQ(f.host.lastMessage().request.text,
+            "1 links could not be made: person 0001 has 20 events");
   ASSERT_EQ(viewPerson(f.db, wendy).marriages.size(), 1u);
   EXPECT_EQ(viewPerson(f.db, wendy).marriages[0], "-1: 0/0/0  | ");
   // The unnamed individual held a slot of the run; the slot stays free.
