@@ -113,6 +113,14 @@ class Folder {
     out_ += b ? static_cast<char>(*b) : '?';
     composable_ = b && c < 0x80 && ((*b >= 'A' && *b <= 'Z') || (*b >= 'a' && *b <= 'z'));
   }
+  // A run of ASCII, the same bytes in the code page.
+  void addAscii(std::string_view run) {
+    if (run.empty()) return;
+    out_.append(run);
+    const char last = run.back();
+    composable_ = (last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z');
+  }
+  void reserve(std::size_t n) { out_.reserve(n); }
   void bad() {
     out_ += '?';
     composable_ = false;
@@ -173,14 +181,14 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
 std::string gedcomToCp1252(std::string_view bytes, GedcomCharset charset) {
   if (charset == GedcomCharset::kBytes) return std::string(bytes);
   Folder out;
+  out.reserve(bytes.size());
   if (charset == GedcomCharset::kUtf8) {
     for (std::size_t pos = 0; pos < bytes.size();) {
-      const auto b = static_cast<unsigned char>(bytes[pos]);
-      if (b < 0x80) {
-        out.add(b);
-        ++pos;
-        continue;
-      }
+      std::size_t ascii = pos;
+      while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+      out.addAscii(bytes.substr(pos, ascii - pos));
+      pos = ascii;
+      if (pos == bytes.size()) break;
       const auto code = decodeUtf8(bytes, pos);
       if (code)
         out.add(*code);

@@ -71,8 +71,21 @@ enum class Tag {
   kTrlr,
 };
 
+// A tag of at most five characters as one number, so that finding it
+// takes integer comparisons instead of string ones.
+constexpr std::uint64_t packedTag(std::string_view text) {
+  std::uint64_t packed = text.size();
+  for (char c : text) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed;
+}
+
 Tag tagOf(std::string_view text) {
-  static constexpr std::pair<std::string_view, Tag> kTags[] = {
+  struct Known {
+    std::uint64_t packed;
+    Tag tag;
+    constexpr Known(std::string_view name, Tag t) : packed(packedTag(name)), tag(t) {}
+  };
+  static constexpr Known kTags[] = {
       {"HEAD", Tag::kHead}, {"SOUR", Tag::kSour}, {"DEST", Tag::kDest}, {"DATE", Tag::kDate},
       {"NAME", Tag::kName}, {"CHAR", Tag::kChar}, {"SUBM", Tag::kSubm}, {"ADDR", Tag::kAddr},
       {"PHON", Tag::kPhon}, {"COMM", Tag::kComm}, {"CONT", Tag::kCont}, {"CONC", Tag::kConc},
@@ -83,8 +96,10 @@ Tag tagOf(std::string_view text) {
       {"CHR", Tag::kChr},   {"BAPT", Tag::kBapt}, {"BAPM", Tag::kBapt}, {"TITL", Tag::kTitl},
       {"TRLR", Tag::kTrlr},
   };
-  for (const auto& [name, tag] : kTags) {
-    if (name == text) return tag;
+  if (text.size() > 5) return Tag::kUnknown;
+  const std::uint64_t packed = packedTag(text);
+  for (const Known& known : kTags) {
+    if (known.packed == packed) return known.tag;
   }
   return Tag::kUnknown;
 }
@@ -409,7 +424,8 @@ class Importer {
   Host& host_;
   const GedcomImportRequest& request_;
   FileSystem& files_;
-  std::string text_;  // the whole file, decoded once
+  std::string text_;         // the whole file, decoded once
+  std::vector<Line> lines_;  // its lines after the first, parsed once
   GedcomHeader header_;
   NoteRecords noteRecords_;
   std::unordered_map<std::string, std::string> sourceTitles_;  // TITL of SOUR records
@@ -473,7 +489,9 @@ bool Importer::scan() {
   Tag previous = Tag::kHead;
   std::vector<NotePiece>* note = nullptr;
   std::string source;  // the key of the SOUR record being read, "" none
+  lines_.reserve(text_.size() / 16);
   while (reader.next(line)) {
+    lines_.push_back(line);
     if (!line.wellFormed) {
       if (line.level == 0) note = nullptr, source.clear();
       previous = Tag::kUnknown;
@@ -828,7 +846,6 @@ bool Importer::storeIndividual(Individual& p) {
 // The import pass: individuals are stored as their records end; families
 // wait for the end, when every individual they name is known.
 bool Importer::importPass() {
-  LineReader reader(text_);
   enum class Record { kOther, kIndividual, kFamily } record = Record::kOther;
   Individual person;
   Family family;
@@ -845,8 +862,7 @@ bool Importer::importPass() {
     }
     return true;
   };
-  Line line;
-  while (reader.next(line)) {
+  for (const Line& line : lines_) {
     if (line.cut) ++linesCut_;
     if (line.level == 0) {
       // Any level-0 line, known or not, ends the record before it.
@@ -1105,6 +1121,7 @@ namespace {
 std::string wrapNotes(std::string_view collected, std::size_t columns, bool& cut) {
   // Breaks that end short lines stay; longer lines flow into the next.
   std::string flowing;
+  flowing.reserve(collected.size());
   while (true) {
     const std::size_t end = collected.find("\r\n");
     const std::string_view line = collected.substr(0, end);
@@ -1113,17 +1130,22 @@ std::string wrapNotes(std::string_view collected, std::size_t columns, bool& cut
     flowing += line.size() < kKeepBreakBelow ? '\n' : ' ';
     collected.remove_prefix(end + 2);
   }
-  std::vector<std::string> lines;
-  std::string current;
+  // The line being filled, at most `columns` characters.
+  std::array<char, kFillColumns> current;
+  std::size_t length = 0;
+  std::size_t lines = 0;
+  std::string out;
+  out.reserve(flowing.size() + 2 * kMaxNoteLines);
   bool dropSpaces = false;
   const auto emit = [&]() {
     // A break that became a space may leave one at the end of a line.
-    while (!current.empty() && current.back() == ' ') current.pop_back();
-    lines.push_back(std::move(current));
-    current.clear();
+    while (length > 0 && current[length - 1] == ' ') --length;
+    if (lines++ > 0) out += "\r\n";
+    out.append(current.data(), length);
+    length = 0;
   };
   std::size_t i = 0;
-  for (; i < flowing.size() && lines.size() < kMaxNoteLines; ++i) {
+  for (; i < flowing.size() && lines < kMaxNoteLines; ++i) {
     const char c = flowing[i];
     if (c == '\n') {
       emit();
@@ -1132,41 +1154,38 @@ std::string wrapNotes(std::string_view collected, std::size_t columns, bool& cut
     }
     if (dropSpaces && c == ' ') continue;
     dropSpaces = false;
-    if (current.size() == columns) {
+    if (length == columns) {
       if (c == ' ') {
         // The line is full exactly at a word's end.
         emit();
         dropSpaces = true;
         continue;
       }
-      std::size_t at = current.size();
+      std::size_t at = length;
       while (at > 0 && !breakChar(current[at - 1])) --at;
       if (at == 0) {
         emit();
       } else {
-        std::string rest = current.substr(at);
+        const std::size_t full = length;
         const bool space = current[at - 1] == ' ';
-        current.resize(space ? at - 1 : at);
-        while (space && !current.empty() && current.back() == ' ') current.pop_back();
+        std::size_t lead = at;
+        while (space && lead < full && current[lead] == ' ') ++lead;
+        length = space ? at - 1 : at;
         emit();
-        std::size_t lead = 0;
-        while (space && lead < rest.size() && rest[lead] == ' ') ++lead;
-        current = rest.substr(lead);
+        // What follows the break starts the next line.
+        std::copy(current.begin() + static_cast<std::ptrdiff_t>(lead),
+                  current.begin() + static_cast<std::ptrdiff_t>(full), current.begin());
+        length = full - lead;
       }
-      if (lines.size() == kMaxNoteLines) break;
+      if (lines == kMaxNoteLines) break;
     }
-    current += c;
+    current[length++] = c;
   }
   cut = false;
-  if (lines.size() == kMaxNoteLines) {
-    cut = !current.empty() || flowing.find_first_not_of(" \n", i) != std::string::npos;
-  } else if (!current.empty() || !lines.empty()) {
+  if (lines == kMaxNoteLines) {
+    cut = length > 0 || flowing.find_first_not_of(" \n", i) != std::string::npos;
+  } else if (length > 0 || lines > 0) {
     emit();
-  }
-  std::string out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += lines[i];
   }
   return out;
 }
