@@ -42,7 +42,11 @@ class LineWriter {
     buffer_ += ' ';
     buffer_ += tag;
     buffer_ += ' ';
-    // A control character inside a value would break the line for a reader.
+    // A control character inside a value would break the line for a reader;
+    // trailing spaces a reader drops are not written.
+    while (!value.empty() &&
+           (value.back() == ' ' || static_cast<unsigned char>(value.back()) < 0x20))
+      value.remove_suffix(1);
     for (char c : value) {
       const auto byte = static_cast<unsigned char>(c);
       if (byte < 0x20)
@@ -376,10 +380,14 @@ bool Exporter::writeEvent(LineWriter& out, std::string_view tag, const EventReco
 }
 
 // A NAME value GEDCOM can carry: "/" only around the surname, no spaces
-// before the forenames.
+// before the forenames or after either part, which a reader would drop.
 std::string gedcomName(std::string forenames, std::string surname) {
-  std::replace(forenames.begin(), forenames.end(), '/', ' ');
-  std::replace(surname.begin(), surname.end(), '/', ' ');
+  for (std::string* part : {&forenames, &surname}) {
+    for (char& c : *part) {
+      if (c == '/' || static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+    while (!part->empty() && part->back() == ' ') part->pop_back();
+  }
   const std::size_t start = forenames.find_first_not_of(' ');
   forenames.erase(0, start == std::string::npos ? forenames.size() : start);
   if (forenames.empty()) return "/" + surname + "/";

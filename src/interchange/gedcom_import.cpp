@@ -1190,11 +1190,28 @@ std::string wrapNotes(std::string_view collected, std::size_t columns, bool& cut
   return out;
 }
 
+// Whether the collected notes already fit: at most 40 lines, none longer
+// than `columns`. Such notes keep their lines, so that a file our export
+// wrote gives back the very notes it was written from.
+bool fits(std::string_view collected, std::size_t columns) {
+  std::size_t lines = 0;
+  while (++lines <= kMaxNoteLines) {
+    const std::size_t end = collected.find("\r\n");
+    if (std::min(end, collected.size()) > columns) return false;
+    if (end == std::string_view::npos) return true;
+    collected.remove_prefix(end + 2);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string rewrapNotes(std::string_view collected, bool* cut) {
   bool left = false;
+  if (cut != nullptr) *cut = false;
+  if (fits(collected, kWrapColumns)) return std::string(collected);
   std::string notes = wrapNotes(collected, kWrapColumns, left);
+  if (left && fits(collected, kFillColumns)) return std::string(collected);
   if (left) notes = wrapNotes(collected, kFillColumns, left);
   if (cut != nullptr) *cut = left;
   return notes;

@@ -314,6 +314,7 @@ TEST(GedcomExport, NamesAreWrittenAsAReaderCanSplitThem) {
       {"Smith", "  John", "1 NAME John /Smith/\r\n"},
       {"Smith", "Jo/Jon", "1 NAME Jo Jon /Smith/\r\n"},
       {"Smith", "   ", "1 NAME /Smith/\r\n"},
+      {"S\x01\x02", "A19 \t", "1 NAME A19 /S/\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

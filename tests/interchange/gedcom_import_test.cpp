@@ -612,6 +612,34 @@ TEST(GedcomImport, LongNotesAreFilledTighterBeforeTheyAreCut) {
   EXPECT_EQ(wrapped.find("\r\n"), 44u);
 }
 
+// Notes whose lines already fit are stored as they are, so that the notes
+// our export writes come back unchanged: a long line that a short one
+// follows does not flow into it.
+TEST(GedcomImport, NotesThatAlreadyFitKeepTheirLines) {
+  const std::string filled62 = std::string(62, 'f');
+  std::string longNote;
+  for (int i = 0; i < 40; ++i) longNote += (i ? "\r\n" : "") + filled62 + " x";
+  struct Case {
+    std::string collected, stored;
+  } cases[] = {
+      {"both his wives stand by the north wall. x\r\n0 HEAD",
+       "both his wives stand by the north wall. x\r\n0 HEAD"},
+      {"A line of 46 characters, which fits its line.\r\nand a second",
+       "A line of 46 characters, which fits its line.\r\nand a second"},
+      // Longer than 46: rewrapped as before.
+      {"A line of 47 characters, which is one too many.\r\nx",
+       "A line of 47 characters, which is one too\r\nmany. x"},
+      {"A line of 47 characters; it is one too many, so\r\nit flows.",
+       "A line of 47 characters; it is one too many,\r\nso it flows."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewrapNotes(c.collected), c.stored) << c.collected;
+  // 40 lines of 64 characters do not fit: filled to 62 and cut.
+  bool cut = false;
+  const std::string stored = rewrapNotes(longNote, &cut);
+  EXPECT_TRUE(cut);
+  EXPECT_EQ(stored.substr(0, 64), filled62 + "\r\n");
+}
+
 // The notes and source of each event; a source pointer gives the title of
 // the SOUR record.
 TEST(GedcomImport, EventNotesAndSourcesAreStoredWithTheEvent) {
