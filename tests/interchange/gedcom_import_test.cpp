@@ -197,8 +197,7 @@ TEST(GedcomImport, FamiliesCountOnlyParentsThisImportStored) {
     EXPECT_EQ(child.parent2, -1) << i;
   }
   EXPECT_EQ(viewPerson(f.db, findPerson(f.db, "Wife", "Child20")).parent1, -1);
-  EXPECT_EQ(f.host.lastMessage().request.text,
-            "1 links could not be made: person 0001 has 20 events");
+  EXPECT_EQ(f.host.lastMessage().text, "1 links could not be made: person 0001 has 20 events");
   ASSERT_EQ(viewPerson(f.db, wendy).marriages.size(), 1u);
   EXPECT_EQ(viewPerson(f.db, wendy).marriages[0], "-1: 0/0/0  | ");
   // The unnamed individual held a slot of the run; the slot stays free.
@@ -464,11 +463,10 @@ TEST(GedcomImport, MoreThan1000FamiliesAreRefusedWithAMessage) {
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.families, 1000);
   const auto& messages = f.host.messages;
-  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                          [](const ShownMessage& m) {
-                            return m.text == res::kGedcomImportFamilyLimit;
-                          }),
-            1);
+  EXPECT_EQ(
+      std::count_if(messages.begin(), messages.end(),
+                    [](const ShownMessage& m) { return m.text == res::kGedcomImportFamilyLimit; }),
+      1);
 }
 
 TEST(GedcomImport, RunningOutOfEventSlotsIsReportedOnce) {
@@ -567,7 +565,7 @@ TEST(GedcomImport, LinksBeyondTwentyEventsAreReportedNotPushedOut) {
     EXPECT_EQ(kid.parent2, i <= 18 ? wyn : -1) << i;
   }
   std::vector<std::string> texts;
-  for (const ShownMessage& m : f.host.messages) texts.push_back(m.request.text);
+  for (const ShownMessage& m : f.host.messages) texts.push_back(m.text);
   EXPECT_EQ(texts,
             (std::vector<std::string>{"7 links could not be made: person 0001 has 20 events",
                                       "7 links could not be made: person 0002 has 20 events"}));
@@ -599,7 +597,7 @@ TEST(GedcomImport, LongNotesAreFilledTighterBeforeTheyAreCut) {
     importText(f, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n" + note + "0 TRLR\n");
     EXPECT_EQ(viewPerson(f.db, 1).notes, stored);
     std::vector<std::string> texts;
-    for (const ShownMessage& m : f.host.messages) texts.push_back(m.request.text);
+    for (const ShownMessage& m : f.host.messages) texts.push_back(m.text);
     EXPECT_EQ(texts, c.cut ? std::vector<std::string>{"1 notes were longer than 40 lines and "
                                                       "were cut"}
                            : std::vector<std::string>{});
@@ -722,7 +720,7 @@ TEST(GedcomImport, DamagedOrUnusualFilesComeThroughAndSaySo) {
     EXPECT_EQ(v.surname, c.surname);
     EXPECT_EQ(v.birth, c.birth);
     std::vector<std::string> texts;
-    for (const ShownMessage& m : f.host.messages) texts.push_back(m.request.text);
+    for (const ShownMessage& m : f.host.messages) texts.push_back(m.text);
     EXPECT_EQ(texts, c.messages);
   }
   // The first record of a repeated cross-reference keeps its family.
@@ -740,8 +738,8 @@ TEST(GedcomImport, NoRoomSaysHowManyIndividualsAndFreeSlots) {
   std::string text = "0 HEAD\n";
   for (int i = 0; i < 49; ++i) text += "0 INDI\n1 NAME A /B/\n";
   EXPECT_FALSE(importText(f, text).finished);
-  EXPECT_EQ(f.host.lastMessage().request.id, MSG_NO_ROOM);
-  EXPECT_EQ(f.host.lastMessage().request.text,
+  EXPECT_EQ(f.host.lastMessage().id, MSG_NO_ROOM);
+  EXPECT_EQ(f.host.lastMessage().text,
             "There is not enough room in the Taviolin file: the GEDCOM file holds 49 "
             "individuals and 48 slots are free");
 }
