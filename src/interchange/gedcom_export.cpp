@@ -322,7 +322,10 @@ bool Exporter::writeHeader(LineWriter& out) {
   out.line(1, "DEST", "PAF");
   out.line(1, "DATE", gedcomDate(today.day, today.month, today.year));
   out.line(1, "CHAR", request_.charset == GedcomExportCharset::kUtf8 ? "UTF-8" : "IBMPC");
-  out.line(1, "FILE", std::filesystem::path(request_.path).filename().string());
+  // The host's name is UTF-8; the file's text is in the data file's code
+  // page until the writer converts it, so the name is too where it can be.
+  const std::string name = std::filesystem::path(request_.path).filename().string();
+  out.line(1, "FILE", utf8ToCp1252(name).value_or(name));
   // A submitter without a cross-reference cannot be pointed to, and peers
   // drop one that the header does not name.
   out.line(1, "SUBM", "@SUBM@");

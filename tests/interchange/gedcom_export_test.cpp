@@ -331,13 +331,13 @@ TEST(GedcomExport, NamesAreWrittenAsAReaderCanSplitThem) {
 TEST(GedcomExport, WritesUtf8WhenAsked) {
   Family f;
   f.person("M\xFCller", "\x8A\x65rka \x80", 'F').notes("\x93quoted\x94 \x8C");
-  const std::string path = f.dir.file("OUT.GED");
+  const std::string path = f.dir.file("\xC3\x9C.GED");
   GedcomExportRequest request;
   request.path = path;
   request.charset = GedcomExportCharset::kUtf8;
   ASSERT_TRUE(exportGedcom(f.db, request).finished);
   const std::string text = fileBytes(path);
-  EXPECT_NE(text.find("1 CHAR UTF-8\r\n"), std::string::npos);
+  EXPECT_NE(text.find("1 CHAR UTF-8\r\n1 FILE \xC3\x9C.GED\r\n"), std::string::npos);
   EXPECT_NE(text.find("1 NAME \xC5\xA0\x65rka \xE2\x82\xAC /M\xC3\xBCller/\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("1 NOTE \xE2\x80\x9Cquoted\xE2\x80\x9D \xC5\x92\r\n"), std::string::npos);
