@@ -81,6 +81,7 @@ const char* toolUsageText() {
          "  taviolin-tool import FILE IN.ged [--yes]\n"
          "  taviolin-tool export FILE OUT.ged [--ancestors R | --descendants R | --relations R]\n"
          "                [--submitter S] [--phone P] [--address A] [--comments C]\n"
+         "                [--charset ibmpc|utf-8]\n"
          "  taviolin-tool print FILE OUT.pdf people [--full] [--sort name|age] [--names TEXT]\n"
          "                [--from N] [--to M] [--no-headers] [--no-footers]\n"
          "  taviolin-tool --help\n"

@@ -14,6 +14,7 @@
 #include "interchange/gedcom_import.h"
 #include "platform/cp1252.h"
 #include "platform/profile.h"
+#include "store/person_text.h"
 
 namespace tav {
 namespace {
@@ -66,9 +67,10 @@ int runImport(int argc, char** argv) {
 }
 
 int runExport(int argc, char** argv) {
-  auto args = parseToolArgs(
-      argc, argv,
-      {"ancestors", "descendants", "relations", "submitter", "phone", "address", "comments"}, {});
+  auto args = parseToolArgs(argc, argv,
+                            {"ancestors", "descendants", "relations", "submitter", "phone",
+                             "address", "comments", "charset"},
+                            {});
   if (!args || args->positional.size() != 2) return toolUsage();
   const auto selection = selectionOf(*args);
   if (!selection) return toolUsage();
@@ -77,6 +79,17 @@ int runExport(int argc, char** argv) {
   // says otherwise.
   Profile settings(settingsFilePath());
   const StoredSubmitter stored = loadSubmitter(settings);
+  // The settings file's character set, unless the command line names one.
+  GedcomExportCharset charset = loadExportCharset(settings);
+  if (const auto named = args->value("charset")) {
+    const std::string name = upperAscii(*named);
+    if (name == "UTF-8")
+      charset = GedcomExportCharset::kUtf8;
+    else if (name == "IBMPC")
+      charset = GedcomExportCharset::kIbmpc;
+    else
+      return toolUsage();
+  }
   std::string fields[4] = {stored.name, stored.phone, stored.address, ""};
   const char* names[4] = {"submitter", "phone", "address", "comments"};
   for (int i = 0; i < 4; ++i) {
@@ -113,6 +126,7 @@ int runExport(int argc, char** argv) {
   request.selection = selection->mode;
   request.person = selection->person;
   request.submitter = details;
+  request.charset = charset;
   const GedcomExportResult result = exportGedcom(db, request);
   db.closeDatabase();
   if (!result.finished) return kExitFailure;

@@ -113,6 +113,14 @@ class Folder {
     out_ += b ? static_cast<char>(*b) : '?';
     composable_ = b && c < 0x80 && ((*b >= 'A' && *b <= 'Z') || (*b >= 'a' && *b <= 'z'));
   }
+  // A run of ASCII, the same bytes in the code page.
+  void addAscii(std::string_view run) {
+    if (run.empty()) return;
+    out_.append(run);
+    const char last = run.back();
+    composable_ = (last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z');
+  }
+  void reserve(std::size_t n) { out_.reserve(n); }
   void bad() {
     out_ += '?';
     composable_ = false;
@@ -133,17 +141,54 @@ GedcomCharset gedcomCharsetNamed(std::string_view value) {
   return GedcomCharset::kBytes;
 }
 
+bool validUtf8(std::string_view bytes) {
+  bool high = false;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    high = true;
+    if (!decodeUtf8(bytes, pos)) return false;
+  }
+  return high;
+}
+
+std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  const auto unit = [&](std::size_t at) {
+    const auto lo = static_cast<unsigned char>(bytes[at + (littleEndian ? 0 : 1)]);
+    const auto hi = static_cast<unsigned char>(bytes[at + (littleEndian ? 1 : 0)]);
+    return static_cast<char32_t>(hi << 8 | lo);
+  };
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    char32_t c = unit(at);
+    if (c >= 0xD800 && c < 0xDC00 && at + 3 < bytes.size()) {
+      const char32_t low = unit(at + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        at += 2;
+      }
+    }
+    // A lone surrogate cannot be written in UTF-8: it is a character lost.
+    if (c >= 0xD800 && c < 0xE000) c = '?';
+    appendUtf8(out, c);
+  }
+  return out;
+}
+
 std::string gedcomToCp1252(std::string_view bytes, GedcomCharset charset) {
   if (charset == GedcomCharset::kBytes) return std::string(bytes);
   Folder out;
+  out.reserve(bytes.size());
   if (charset == GedcomCharset::kUtf8) {
     for (std::size_t pos = 0; pos < bytes.size();) {
-      const auto b = static_cast<unsigned char>(bytes[pos]);
-      if (b < 0x80) {
-        out.add(b);
-        ++pos;
-        continue;
-      }
+      std::size_t ascii = pos;
+      while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+      out.addAscii(bytes.substr(pos, ascii - pos));
+      pos = ascii;
+      if (pos == bytes.size()) break;
       const auto code = decodeUtf8(bytes, pos);
       if (code)
         out.add(*code);

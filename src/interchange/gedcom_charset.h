@@ -15,7 +15,13 @@ enum class GedcomCharset {
 // The character set a header's CHAR value names.
 GedcomCharset gedcomCharsetNamed(std::string_view value);
 
-// One line of the file in code page 1252. A character the page cannot hold
+// True when the text holds bytes above 127 and all of it is valid UTF-8.
+bool validUtf8(std::string_view bytes);
+
+// UTF-16 text (without its byte-order mark) as UTF-8.
+std::string utf16ToUtf8(std::string_view bytes, bool littleEndian);
+
+// Text of the file in code page 1252. A character the page cannot hold
 // becomes its letter without the accent where it has one, otherwise "?".
 std::string gedcomToCp1252(std::string_view bytes, GedcomCharset charset);
 

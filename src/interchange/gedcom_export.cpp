@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "interchange/gedcom_common.h"
+#include "platform/cp1252.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
 #include "resources/strings.h"
 #include "resources/texts.h"
+#include "store/dates.h"
 #include "store/families.h"
 #include "store/person_text.h"
 #include "store/relatives.h"
@@ -20,6 +23,9 @@ namespace tav {
 namespace {
 
 constexpr char kGedcomSection[] = "GEDCOM Data";
+// Apart from the submitter's section, which the dialog clears on O&K.
+constexpr char kExportSection[] = "GEDCOM Export";
+constexpr char kCharsetKey[] = "Charset";
 constexpr std::size_t kLineChars = 72;
 constexpr std::size_t kNoteLineChars = 64;
 constexpr int kSpouseFamilies = 20;
@@ -27,7 +33,8 @@ constexpr int kSpouseFamilies = 20;
 // Buffered lines of the GEDCOM file; the first short write ends the output.
 class LineWriter {
  public:
-  explicit LineWriter(PositionedFile& file) : file_(file) {}
+  LineWriter(PositionedFile& file, GedcomExportCharset charset)
+      : file_(file), utf8_(charset == GedcomExportCharset::kUtf8) {}
 
   void line(int level, std::string_view tag, std::string_view value) {
     if (failed_) return;
@@ -35,8 +42,20 @@ class LineWriter {
     buffer_ += ' ';
     buffer_ += tag;
     buffer_ += ' ';
-    // A control character inside a value would break the line for a reader.
-    for (char c : value) buffer_ += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    // A control character inside a value would break the line for a reader;
+    // trailing spaces a reader drops are not written.
+    while (!value.empty() &&
+           (value.back() == ' ' || static_cast<unsigned char>(value.back()) < 0x20))
+      value.remove_suffix(1);
+    for (char c : value) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20)
+        buffer_ += ' ';
+      else if (utf8_ && byte >= 0x80)
+        appendUtf8(buffer_, cp1252ToUnicode(byte));
+      else
+        buffer_ += c;
+    }
     buffer_ += "\r\n";
     if (buffer_.size() >= kFlushSize) flush();
   }
@@ -54,6 +73,7 @@ class LineWriter {
  private:
   static constexpr std::size_t kFlushSize = 32 * 1024;
   PositionedFile& file_;
+  bool utf8_;
   std::string buffer_;
   bool failed_ = false;
 };
@@ -89,15 +109,14 @@ class Exporter {
   char sexOf(int refno);
   int createFamily(int first, int other, int marriage);
   bool appendSpouseFamily(int person, int family);
-  bool shareFamily(int a, int b) const;
   int familyOfCouple(int parent1, int parent2) const;
   int familyOfSingle(int parent) const;
   void readOwnEvents();
   void buildMarriages();
   void buildBirths();
   bool writeHeader(LineWriter& out);
-  bool writeNotes(LineWriter& out, std::int32_t chain);
-  void writeEvent(LineWriter& out, std::string_view tag, const EventRecord& e);
+  bool writeNotes(LineWriter& out, std::int32_t chain, int level = 1);
+  bool writeEvent(LineWriter& out, std::string_view tag, const EventRecord& e);
   bool writeIndividual(LineWriter& out, int refno);
   bool writeFamily(LineWriter& out, int number);
   // True when the data file lost its handle: every later read would fail.
@@ -113,6 +132,7 @@ class Exporter {
   std::vector<int> childFamily_;
   std::vector<OwnEvents> own_;
   std::unordered_map<int, EventRecord> marriages_;  // by event refno, as read
+  std::unordered_set<int> familyOfMarriage_;        // marriages that have a family
   bool limitShown_ = false;
 };
 
@@ -201,10 +221,6 @@ int Exporter::createFamily(int first, int other, int marriage) {
   return number;
 }
 
-bool Exporter::shareFamily(int a, int b) const {
-  return familyOfCouple(a, b) > 0;
-}
-
 int Exporter::familyOfCouple(int parent1, int parent2) const {
   const auto& other = spouseFamilies_[static_cast<std::size_t>(parent2)];
   for (int f : spouseFamilies_[static_cast<std::size_t>(parent1)]) {
@@ -257,9 +273,15 @@ void Exporter::buildMarriages() {
     for (int m : marriages) {
       const auto found = m < 0 ? marriages_.end() : marriages_.find(m);
       if (found == marriages_.end()) break;
+      // Every marriage is a family of its own, a second one of the same
+      // couple too; it is met again from the other spouse's side.
+      if (!familyOfMarriage_.insert(m).second) continue;
       const EventRecord& e = found->second;
       const int other = e.persons[0] == k ? e.persons[1] : e.persons[0];
-      if (other > 0 && selected(other) && !shareFamily(k, other)) createFamily(k, other, m);
+      if (other <= 0)
+        createFamily(k, -1, m);
+      else if (selected(other))
+        createFamily(k, other, m);
     }
     if (dataFileLost()) return;
   }
@@ -299,10 +321,16 @@ bool Exporter::writeHeader(LineWriter& out) {
   out.line(1, "SOUR", programTitle());
   out.line(1, "DEST", "PAF");
   out.line(1, "DATE", gedcomDate(today.day, today.month, today.year));
-  out.line(1, "CHAR", "IBMPC");
-  out.line(1, "FILE", std::filesystem::path(request_.path).filename().string());
+  out.line(1, "CHAR", request_.charset == GedcomExportCharset::kUtf8 ? "UTF-8" : "IBMPC");
+  // The host's name is UTF-8; the file's text is in the data file's code
+  // page until the writer converts it, so the name is too where it can be.
+  const std::string name = std::filesystem::path(request_.path).filename().string();
+  out.line(1, "FILE", utf8ToCp1252(name).value_or(name));
+  // A submitter without a cross-reference cannot be pointed to, and peers
+  // drop one that the header does not name.
+  out.line(1, "SUBM", "@SUBM@");
   const SubmitterDetails& s = request_.submitter;
-  out.line(0, "SUBM", "");
+  out.line(0, "@SUBM@", "SUBM");
   out.line(1, "NAME", s.name);
   out.line(1, "PHON", s.phone);
   if (!s.address1.empty()) {
@@ -317,14 +345,15 @@ bool Exporter::writeHeader(LineWriter& out) {
 }
 
 // The notes chain as NOTE and CONT lines; false when it could not be read.
-bool Exporter::writeNotes(LineWriter& out, std::int32_t chain) {
+bool Exporter::writeNotes(LineWriter& out, std::int32_t chain, int level) {
   if (db_.readNotes(chain) == 0) return false;
   std::string_view text(db_.NotesText.data());
   bool first = true;
   while (true) {
     // A lone line feed ends a line as a carriage return does.
     const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-    out.line(first ? 1 : 2, first ? "NOTE" : "CONT", text.substr(0, std::min(end, kNoteLineChars)));
+    out.line(first ? level : level + 1, first ? "NOTE" : "CONT",
+             text.substr(0, std::min(end, kNoteLineChars)));
     first = false;
     if (end == text.size()) break;
     std::size_t next = end;
@@ -341,11 +370,31 @@ bool Exporter::writeNotes(LineWriter& out, std::int32_t chain) {
   return true;
 }
 
-void Exporter::writeEvent(LineWriter& out, std::string_view tag, const EventRecord& e) {
-  if (e.type == 0 || (e.place[0] == 0 && e.year <= 0)) return;
+// The event's line with its date, place, source and notes; false when its
+// notes could not be read.
+bool Exporter::writeEvent(LineWriter& out, std::string_view tag, const EventRecord& e) {
+  if (e.type == 0) return true;
+  if (e.place[0] == 0 && e.year <= 0 && e.source[0] == 0 && e.notes <= 0) return true;
   out.line(1, tag, "");
   if (e.year > 0) out.line(2, "DATE", gedcomDate(e.day, e.month, e.year));
   if (e.place[0] != 0) out.line(2, "PLAC", fieldText(e.place));
+  if (e.source[0] != 0) out.line(2, "SOUR", fieldText(e.source));
+  return e.notes <= 0 || writeNotes(out, e.notes, 2);
+}
+
+// A NAME value GEDCOM can carry: "/" only around the surname, no spaces
+// before the forenames or after either part, which a reader would drop.
+std::string gedcomName(std::string forenames, std::string surname) {
+  for (std::string* part : {&forenames, &surname}) {
+    for (char& c : *part) {
+      if (c == '/' || static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+    while (!part->empty() && part->back() == ' ') part->pop_back();
+  }
+  const std::size_t start = forenames.find_first_not_of(' ');
+  forenames.erase(0, start == std::string::npos ? forenames.size() : start);
+  if (forenames.empty()) return "/" + surname + "/";
+  return forenames + " /" + surname + "/";
 }
 
 bool Exporter::writeIndividual(LineWriter& out, int refno) {
@@ -353,18 +402,12 @@ bool Exporter::writeIndividual(LineWriter& out, int refno) {
   const PersonRecord p = db_.PersonBuffer;
   out.line(0, formatText("@I%d@", refno), "INDI");
   out.line(1, "REFN", formatText("P%d", refno));
-  const std::string surname = fieldText(p.surname);
-  const std::string forenames = fieldText(p.forenames);
-  if (forenames.empty() || forenames[0] == ' ') {
-    out.line(1, "NAME", "/" + surname + "/");
-  } else {
-    out.line(1, "NAME", forenames + " /" + surname + "/");
-  }
+  out.line(1, "NAME", gedcomName(fieldText(p.forenames), fieldText(p.surname)));
   if (p.sex == 'M' || p.sex == 'F') out.line(1, "SEX", std::string(1, p.sex));
   const OwnEvents& own = own_[static_cast<std::size_t>(refno)];
-  writeEvent(out, "BIRT", own.birth);
-  writeEvent(out, "CHR ", own.baptism);
-  writeEvent(out, "DEAT", own.death);
+  if (!writeEvent(out, "BIRT", own.birth) || !writeEvent(out, "CHR ", own.baptism) ||
+      !writeEvent(out, "DEAT", own.death))
+    return false;
   if (p.notes > 0 && !writeNotes(out, p.notes)) return false;
   const int child = childFamily_[static_cast<std::size_t>(refno)];
   if (child > 0) out.line(1, "FAMC", formatText("@F%d@", child));
@@ -383,11 +426,12 @@ bool Exporter::writeFamily(LineWriter& out, int number) {
   if (f.wife > 0) out.line(1, "WIFE", formatText("@I%d@", f.wife));
   if (f.marriage > 0) {
     const EventRecord& m = marriages_.at(f.marriage);
-    if (m.place[0] != 0 || m.notes > 0 || m.year > 0) {
+    if (m.place[0] != 0 || m.notes > 0 || m.year > 0 || m.source[0] != 0) {
       if (m.notes > 0 && !writeNotes(out, m.notes)) return false;
       out.line(1, "MARR", "");
       if (m.year > 0) out.line(2, "DATE", gedcomDate(m.day, m.month, m.year));
       if (m.place[0] != 0) out.line(2, "PLAC", fieldText(m.place));
+      if (m.source[0] != 0) out.line(2, "SOUR", fieldText(m.source));
     }
   }
   for (int i = 0; i < f.childCount; ++i) {
@@ -417,7 +461,7 @@ GedcomExportResult Exporter::run(FileSystem& files) {
     return result;
   }
   WaitCursor wait(host_);
-  LineWriter out(*file);
+  LineWriter out(*file, request_.charset);
   const auto writeFailed = [&]() {
     showMessage(host_, db_.owner(), MSG_WRITE_ERROR);
     return result;
@@ -450,7 +494,9 @@ GedcomExportResult Exporter::run(FileSystem& files) {
 }  // namespace
 
 std::string gedcomDate(int day, int month, int year) {
-  if (month <= 0) return formatText("%d", year);
+  // What a reader could not take (a damaged month or day) is left out.
+  if (month < 1 || month > 12) return formatText("%d", year);
+  if (day > 0 && !validDate(day, month, std::clamp(year, 1, 2500))) day = 0;
   const std::string name(monthName(month).substr(0, 3));
   if (day <= 0) return formatText("%s %d", name.c_str(), year);
   return formatText("%d %s %d", day, name.c_str(), year);
@@ -483,6 +529,12 @@ TwoLines splitTwoLines(std::string_view text) {
   }
   out.first = std::string(text);
   return out;
+}
+
+GedcomExportCharset loadExportCharset(const Profile& settings) {
+  const std::string name = upperAscii(trimBlanks(settings.get(kExportSection, kCharsetKey)));
+  return name == "UTF-8" || name == "UTF8" ? GedcomExportCharset::kUtf8
+                                           : GedcomExportCharset::kIbmpc;
 }
 
 StoredSubmitter loadSubmitter(const Profile& settings) {

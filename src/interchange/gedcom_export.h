@@ -43,11 +43,20 @@ bool storeSubmitter(Profile& settings, const SubmitterDetails& details);
 // needed and none was chosen, 169 when it cannot be read. 1 when they pass.
 int checkExportPerson(Database& db, ExportSelection selection, int person);
 
+// The character set of the export: the dialect's IBMPC, the text as the
+// data file holds it, or UTF-8.
+enum class GedcomExportCharset { kIbmpc, kUtf8 };
+
+// The desktop export's character set, from the settings file's section
+// "GEDCOM Export", key "Charset" ("UTF-8", else IBMPC).
+GedcomExportCharset loadExportCharset(const Profile& settings);
+
 struct GedcomExportRequest {
   std::string path;  // the GEDCOM file, replaced when it exists
   ExportSelection selection = ExportSelection::kEveryone;
   int person = -1;  // the person of the other selections
   SubmitterDetails submitter;
+  GedcomExportCharset charset = GedcomExportCharset::kIbmpc;
 };
 
 struct GedcomExportResult {
@@ -63,7 +72,8 @@ struct GedcomExportResult {
 GedcomExportResult exportGedcom(Database& db, const GedcomExportRequest& request,
                                 FileSystem& files = hostFileSystem());
 
-// "15 Mar 1900", "Mar 1900" or "1900", as dates are written to GEDCOM.
+// "15 Mar 1900", "Mar 1900" or "1900", as dates are written to GEDCOM; a
+// month or day that no date has is left out.
 std::string gedcomDate(int day, int month, int year);
 
 }  // namespace tav

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "interchange/gedcom_charset.h"
@@ -22,14 +24,17 @@ namespace tav {
 namespace {
 
 constexpr std::size_t kMaxLineChars = 255;
-// UTF-8 may take four bytes for one character of a 255-character line.
-constexpr std::size_t kMaxRawLine = 4 * kMaxLineChars;
 constexpr std::size_t kSurnameChars = 31;
 constexpr std::size_t kForenameChars = 63;
 constexpr std::size_t kPlaceChars = 79;
-constexpr std::size_t kNotesAppendLimit = 2475;
-constexpr std::size_t kNotesChars = 2479;
+// Notes are gathered beyond what the data file holds, so that the rewrap
+// can fill them tighter and tell when one does not fit.
+constexpr std::size_t kNotesChars = 3 * kNotesTextSize;
+constexpr std::size_t kNotesAppendLimit = kNotesChars - 4;
+constexpr std::size_t kSourceChars = 79;
 constexpr std::size_t kWrapColumns = 46;
+// Notes that would not fit in 46 columns are filled as far as a notes line goes.
+constexpr std::size_t kFillColumns = 62;
 constexpr std::size_t kKeepBreakBelow = 30;
 
 enum class Tag {
@@ -62,11 +67,25 @@ enum class Tag {
   kPlac,
   kChr,
   kBapt,
+  kTitl,
   kTrlr,
 };
 
+// A tag of at most five characters as one number, so that finding it
+// takes integer comparisons instead of string ones.
+constexpr std::uint64_t packedTag(std::string_view text) {
+  std::uint64_t packed = text.size();
+  for (char c : text) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed;
+}
+
 Tag tagOf(std::string_view text) {
-  static constexpr std::pair<std::string_view, Tag> kTags[] = {
+  struct Known {
+    std::uint64_t packed;
+    Tag tag;
+    constexpr Known(std::string_view name, Tag t) : packed(packedTag(name)), tag(t) {}
+  };
+  static constexpr Known kTags[] = {
       {"HEAD", Tag::kHead}, {"SOUR", Tag::kSour}, {"DEST", Tag::kDest}, {"DATE", Tag::kDate},
       {"NAME", Tag::kName}, {"CHAR", Tag::kChar}, {"SUBM", Tag::kSubm}, {"ADDR", Tag::kAddr},
       {"PHON", Tag::kPhon}, {"COMM", Tag::kComm}, {"CONT", Tag::kCont}, {"CONC", Tag::kConc},
@@ -74,20 +93,24 @@ Tag tagOf(std::string_view text) {
       {"NOTE", Tag::kNote}, {"FAMS", Tag::kFams}, {"FAMC", Tag::kFamc}, {"FAM", Tag::kFam},
       {"FAMI", Tag::kFam},  {"HUSB", Tag::kHusb}, {"WIFE", Tag::kWife}, {"CHIL", Tag::kChil},
       {"MARR", Tag::kMarr}, {"REFN", Tag::kRefn}, {"RFN", Tag::kRefn},  {"PLAC", Tag::kPlac},
-      {"CHR", Tag::kChr},   {"BAPT", Tag::kBapt}, {"TRLR", Tag::kTrlr},
+      {"CHR", Tag::kChr},   {"BAPT", Tag::kBapt}, {"BAPM", Tag::kBapt}, {"TITL", Tag::kTitl},
+      {"TRLR", Tag::kTrlr},
   };
-  for (const auto& [name, tag] : kTags) {
-    if (name == text) return tag;
+  if (text.size() > 5) return Tag::kUnknown;
+  const std::uint64_t packed = packedTag(text);
+  for (const Known& known : kTags) {
+    if (known.packed == packed) return known.tag;
   }
   return Tag::kUnknown;
 }
 
 struct Line {
   bool wellFormed = false;
-  int level = -1;  // -1: the line has no level at all
-  std::string xref;
+  bool cut = false;  // longer than a line may be: only its start is kept
+  int level = -1;    // -1: the line has no level at all
+  std::string_view xref;
   Tag tag = Tag::kUnknown;
-  std::string value;
+  std::string_view value;
 };
 
 std::string_view trimEnd(std::string_view s) {
@@ -95,73 +118,53 @@ std::string_view trimEnd(std::string_view s) {
   return s;
 }
 
-// Reads the lines of a GEDCOM file block by block. CR LF, LF and CR all end
-// a line; the header's CHAR line sets how later lines are decoded.
+// The lines of a decoded GEDCOM text. CR LF, LF and CR all end a line; a
+// last line without an end is a line all the same. The lines point into
+// the text, which outlives them.
 class LineReader {
  public:
-  explicit LineReader(PositionedFile& file) : file_(file), block_(kBlockSize) {}
+  explicit LineReader(std::string_view text)
+      : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
 
-  // The next line; false at the end of the file.
+  // The next line; false at the end of the text.
   bool next(Line& line) {
-    std::string raw;
-    bool tooLong = false;
-    while (true) {
-      if (pos_ == length_ && !fill()) {
-        // Data that run out in the middle of a line leave it unfinished.
-        if (raw.empty() && !tooLong) return false;
-        line = Line{};
-        return true;
-      }
-      const char c = block_[pos_++];
-      if (skipLineFeed_) {
-        skipLineFeed_ = false;
-        if (c == '\n') continue;
-      }
-      if (c == '\r' || c == '\n') {
-        skipLineFeed_ = c == '\r';
-        break;
-      }
-      if (raw.size() < kMaxRawLine)
-        raw += c;
-      else
-        tooLong = true;
-    }
-    if (first_) {
-      first_ = false;
-      if (raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        raw.erase(0, 3);
-        charset_ = GedcomCharset::kUtf8;
-        byteOrderMark_ = true;
-      }
-    }
-    std::string text = gedcomToCp1252(raw, charset_);
-    parse(text, tooLong || text.size() > kMaxLineChars, line);
-    trackHeader(line);
+    if (pos_ >= text_.size()) return false;
+    // Each end is searched for again only once it has been passed, so that
+    // a text without one of them is not scanned to its end on every line.
+    if (cr_ < pos_) cr_ = find('\r', pos_);
+    if (lf_ < pos_) lf_ = find('\n', pos_);
+    const std::size_t end = std::min(cr_, lf_);
+    const std::string_view raw = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
+      ++pos_;
+    parse(raw, line);
     return true;
   }
 
  private:
-  static constexpr std::size_t kBlockSize = 64 * 1024;
-
-  bool fill() {
-    length_ = file_.read(block_.data(), block_.size());
-    pos_ = 0;
-    return length_ > 0;
+  std::size_t find(char c, std::size_t from) const {
+    const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
+    return at == nullptr ? text_.size()
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - text_.data());
   }
 
-  static void parse(std::string_view s, bool tooLong, Line& line) {
+  static void parse(std::string_view s, Line& line) {
     line = Line{};
+    if (s.size() > kMaxLineChars) {
+      s = s.substr(0, kMaxLineChars);
+      line.cut = true;
+    }
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     if (i == s.size() || s[i] < '0' || s[i] > '9') return;
     line.level = s[i] - '0';
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    if (tooLong) return;
     while (i < s.size() && s[i] == ' ') ++i;
     if (i < s.size() && s[i] == '@') {
       const std::size_t close = s.find('@', i + 1);
       if (close == std::string_view::npos) return;
-      line.xref = std::string(s.substr(i + 1, close - i - 1));
+      line.xref = s.substr(i + 1, close - i - 1);
       i = close + 1;
       while (i < s.size() && s[i] == ' ') ++i;
     }
@@ -174,30 +177,49 @@ class LineReader {
     const bool text = line.tag == Tag::kNote || line.tag == Tag::kCont || line.tag == Tag::kConc;
     if (text && i < s.size()) ++i;
     while (!text && i < s.size() && s[i] == ' ') ++i;
-    line.value = std::string(s.substr(i));
+    line.value = s.substr(i);
     line.wellFormed = true;
   }
 
-  // The CHAR line of the header decides how the rest is read, unless a
-  // byte-order mark said UTF-8 already.
-  void trackHeader(const Line& line) {
-    if (line.level == 0) inHead_ = line.wellFormed && line.tag == Tag::kHead;
-    if (inHead_ && line.wellFormed && line.level == 1 && line.tag == Tag::kChar &&
-        !byteOrderMark_) {
-      charset_ = gedcomCharsetNamed(line.value);
-    }
-  }
-
-  PositionedFile& file_;
-  std::vector<char> block_;
+  std::string_view text_;
   std::size_t pos_ = 0;
-  std::size_t length_ = 0;
-  bool skipLineFeed_ = false;
-  bool first_ = true;
-  bool byteOrderMark_ = false;
-  bool inHead_ = false;
-  GedcomCharset charset_ = GedcomCharset::kBytes;
+  std::size_t cr_, lf_;  // the next line ends at or after pos_
 };
+
+// The character set the header's CHAR line names; none when it has none.
+std::optional<GedcomCharset> declaredCharset(std::string_view text) {
+  LineReader reader(text);
+  Line line;
+  if (!reader.next(line) || !line.wellFormed || line.tag != Tag::kHead) return std::nullopt;
+  while (reader.next(line) && line.level != 0) {
+    if (line.wellFormed && line.level == 1 && line.tag == Tag::kChar)
+      return gedcomCharsetNamed(line.value);
+  }
+  return std::nullopt;
+}
+
+// The file's bytes as code page 1252 text. A byte-order mark decides the
+// encoding (UTF-8 or UTF-16), else the header's CHAR line; a file without
+// one whose text is valid UTF-8 is read as UTF-8.
+std::string decodeGedcom(std::string& bytes) {
+  const auto starts = [&](std::string_view mark) { return bytes.starts_with(mark); };
+  GedcomCharset charset = GedcomCharset::kBytes;
+  if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
+    const bool littleEndian = bytes[0] == '\xFF';
+    std::string utf8 = utf16ToUtf8(std::string_view(bytes).substr(2), littleEndian);
+    bytes.swap(utf8);
+    charset = GedcomCharset::kUtf8;
+  } else if (starts("\xEF\xBB\xBF")) {
+    bytes.erase(0, 3);
+    charset = GedcomCharset::kUtf8;
+  } else if (const auto declared = declaredCharset(bytes)) {
+    charset = *declared;
+  } else if (validUtf8(bytes)) {
+    charset = GedcomCharset::kUtf8;
+  }
+  if (charset == GedcomCharset::kBytes) return std::move(bytes);
+  return gedcomToCp1252(bytes, charset);
+}
 
 // The text between the "@"s of a pointer value, or "" when it is none.
 std::string pointerText(std::string_view value) {
@@ -231,8 +253,12 @@ std::string keyOf(char kind, std::string_view text) {
   key.append(text);
   return key;
 }
-std::string xrefKey(std::string_view text) { return keyOf('@', text); }
-std::string refnKey(int number) { return keyOf('#', std::to_string(number)); }
+std::string xrefKey(std::string_view text) {
+  return keyOf('@', text);
+}
+std::string refnKey(int number) {
+  return keyOf('#', std::to_string(number));
+}
 
 // The number of the pointer forms the dialect writes ("@I12@", "@12@"), 0
 // for any other pointer.
@@ -295,6 +321,11 @@ struct EventData {
   Date date;
   bool dated = false;
   std::string place;
+  std::string source;
+  NotesCollector notes;
+  bool any() const {
+    return (dated && date.year > 0) || !place.empty() || !source.empty() || !notes.empty();
+  }
 };
 
 struct Individual {
@@ -311,9 +342,8 @@ struct Family {
   std::string husband, wife;  // pointer texts, "" none
   std::vector<std::string> children;
   EventData marriage;
-  std::string notes;
   bool childrenClosed = false;  // an invalid CHIL pointer ends the list
-  NotesCollector collecting;
+  NotesCollector collecting;    // the family's own notes, before the marriage's
 };
 
 void parseName(std::string_view v, Individual& p) {
@@ -367,26 +397,26 @@ class Importer {
   GedcomImportResult run();
 
  private:
-  std::unique_ptr<PositionedFile> reopen() {
-    auto file = files_.openForReading(request_.path);
-    if (file == nullptr) showMessage(host_, db_.owner(), MSG_GEDCOM_REOPEN_FAILED);
-    return file;
-  }
-  bool scan(PositionedFile& file);
+  bool load();
+  bool scan();
   int findRoom() const;
-  bool importPass(PositionedFile& file);
+  bool importPass();
   void lineOfIndividual(const Line& line, Individual& p);
   void lineOfFamily(const Line& line, Family& f);
+  void lineOfEvent(const Line& line, EventData& e);
   void noteLine(const Line& line, NotesCollector& notes);
+  std::string storedNotes(std::string collected);
   bool storeIndividual(Individual& p);
   bool storeFamilies();
   bool linkChildren();
   int createEvent(char type, int principal);
-  bool storeEvent(char type, int person, const EventData& e);
+  bool storeEvent(char type, int person, EventData& e);
+  bool roomFor(int person, int event);
   int refnoOf(const std::string& pointer) const;
   bool counts(int refno) const {
     return refno >= 1 && refno <= db_.maxPeople && stored_[static_cast<std::size_t>(refno)] != 0;
   }
+  void reportLosses();
   // Says that the import stopped part-way because the data file failed.
   void reportStop();
 
@@ -394,9 +424,12 @@ class Importer {
   Host& host_;
   const GedcomImportRequest& request_;
   FileSystem& files_;
+  std::string text_;         // the whole file, decoded once
+  std::vector<Line> lines_;  // its lines after the first, parsed once
   GedcomHeader header_;
   NoteRecords noteRecords_;
-  int individualCount_ = 0;  // INDI records up to TRLR
+  std::unordered_map<std::string, std::string> sourceTitles_;  // TITL of SOUR records
+  int individualCount_ = 0;                                    // INDI records up to TRLR
   int run_ = 1;
   std::unordered_map<std::string, int> map_;
   std::vector<std::uint8_t> stored_;
@@ -408,31 +441,65 @@ class Importer {
   std::vector<KeptFamily> kept_;
   bool familyLimitShown_ = false;
   bool eventSlotsFull_ = false;
+  bool trailerSeen_ = false;
   int eventsLost_ = 0;
+  int notesCut_ = 0;
+  int linesCut_ = 0;
+  int repeatedKeys_ = 0;
+  std::string firstRepeatedKey_;
+  std::vector<std::pair<int, int>> linksLost_;  // person, links, in the order found
   GedcomImportResult result_;
   Tag context_ = Tag::kUnknown;  // the tag of the latest level-1 line
+  Tag inner_ = Tag::kUnknown;    // the tag of the latest level-2 line
 };
 
-// The first pass: the header, the counts and the NOTE records.
-bool Importer::scan(PositionedFile& file) {
-  LineReader reader(file);
+// Reads the whole file once and decodes it; both passes read the text.
+bool Importer::load() {
+  auto file = files_.openForReading(request_.path);
+  if (file == nullptr) {
+    showMessage(host_, db_.owner(), MSG_CANNOT_OPEN);
+    return false;
+  }
+  std::string bytes;
+  const std::int64_t size = file->seekEnd();
+  if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
+  file->seek(0);
+  char block[64 * 1024];
+  for (std::size_t n; (n = file->read(block, sizeof block)) > 0;) bytes.append(block, n);
+  // A file that could not be read to its end is not taken as ended there.
+  if (file->failed()) {
+    showMessage(host_, db_.owner(), MSG_READ_ERROR);
+    return false;
+  }
+  text_ = decodeGedcom(bytes);
+  return true;
+}
+
+// The first pass: the header, the counts, the NOTE records and the titles
+// of the SOUR records.
+bool Importer::scan() {
+  LineReader reader(text_);
   Line line;
   if (!reader.next(line) || !line.wellFormed || line.tag != Tag::kHead) {
-    showMessage(host_, db_.owner(), file.failed() ? MSG_READ_ERROR : MSG_NOT_GEDCOM);
+    showMessage(host_, db_.owner(), MSG_NOT_GEDCOM);
     return false;
   }
   bool inHeader = true;
   bool trailerSeen = false;
   Tag previous = Tag::kHead;
   std::vector<NotePiece>* note = nullptr;
+  std::string source;  // the key of the SOUR record being read, "" none
+  lines_.reserve(text_.size() / 16);
   while (reader.next(line)) {
+    lines_.push_back(line);
     if (!line.wellFormed) {
-      if (line.level == 0) note = nullptr;
+      if (line.level == 0) note = nullptr, source.clear();
       previous = Tag::kUnknown;
       continue;
     }
     if (line.level == 0) {
       note = nullptr;
+      source.clear();
       if (line.tag == Tag::kIndi || line.tag == Tag::kFam) inHeader = false;
       if (line.tag == Tag::kIndi) {
         ++header_.individuals;
@@ -442,10 +509,13 @@ bool Importer::scan(PositionedFile& file) {
       if (line.tag == Tag::kNote && !line.xref.empty() && !trailerSeen) {
         note = &noteRecords_[xrefKey(line.xref)];
         note->clear();
-        note->push_back({Tag::kNote, line.value});
+        note->push_back({Tag::kNote, std::string(line.value)});
       }
+      if (line.tag == Tag::kSour && !line.xref.empty() && !trailerSeen) source = xrefKey(line.xref);
     } else if (note != nullptr && (line.tag == Tag::kCont || line.tag == Tag::kConc)) {
-      note->push_back({line.tag, line.value});
+      note->push_back({line.tag, std::string(line.value)});
+    } else if (!source.empty() && line.level == 1 && line.tag == Tag::kTitl) {
+      sourceTitles_.try_emplace(source, trimEnd(line.value.substr(0, kSourceChars)));
     }
     if (inHeader) {
       const bool afterAddr = previous == Tag::kAddr, afterComm = previous == Tag::kComm;
@@ -510,6 +580,25 @@ void Importer::reportStop() {
                             result_.families));
 }
 
+// What came through only in part, each said once at the end.
+void Importer::reportLosses() {
+  const WindowHandle owner = db_.owner();
+  if (eventsLost_ > 0) {
+    showGedcomText(host_, owner,
+                   formatText(std::string(res::kGedcomImportEventsLost).c_str(), eventsLost_));
+  }
+  for (const auto& [person, links] : linksLost_) {
+    showMessageFormatted(host_, owner, MSG_GEDCOM_LINKS_LOST, links, person);
+  }
+  if (notesCut_ > 0) showMessageFormatted(host_, owner, MSG_GEDCOM_NOTES_CUT, notesCut_);
+  if (linesCut_ > 0) showMessageFormatted(host_, owner, MSG_GEDCOM_LINES_CUT, linesCut_);
+  if (repeatedKeys_ > 0) {
+    showMessageFormatted(host_, owner, MSG_GEDCOM_XREF_REPEATED, repeatedKeys_,
+                         firstRepeatedKey_.c_str());
+  }
+  if (!trailerSeen_) showMessage(host_, owner, MSG_GEDCOM_NO_TRAILER);
+}
+
 void Importer::noteLine(const Line& line, NotesCollector& notes) {
   if (line.tag == Tag::kNote) {
     const std::string pointer = pointerText(line.value);
@@ -533,8 +622,63 @@ void Importer::noteLine(const Line& line, NotesCollector& notes) {
   }
 }
 
+// The lines under a BIRT, CHR, BAPT, DEAT or MARR line: its date, place,
+// notes and source.
+void Importer::lineOfEvent(const Line& line, EventData& e) {
+  if (line.level == 2) {
+    switch (line.tag) {
+      case Tag::kDate:
+        setDate(line.value, e);
+        break;
+      case Tag::kPlac:
+        e.place = placeText(line.value);
+        break;
+      case Tag::kNote:
+        noteLine(line, e.notes);
+        break;
+      case Tag::kSour:
+        // The first source serves; a pointer gives its record's title.
+        if (e.source.empty()) {
+          const std::string pointer = pointerText(line.value);
+          if (pointer.empty()) {
+            e.source = trimEnd(line.value.substr(0, kSourceChars));
+          } else if (const auto title = sourceTitles_.find(xrefKey(pointer));
+                     title != sourceTitles_.end()) {
+            e.source = title->second;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  } else if (line.level > 2 && inner_ == Tag::kNote &&
+             (line.tag == Tag::kCont || line.tag == Tag::kConc)) {
+    noteLine(line, e.notes);
+  }
+}
+
 void Importer::lineOfIndividual(const Line& line, Individual& p) {
-  const bool event = line.level == 2;
+  switch (context_) {
+    case Tag::kBirt:
+      return lineOfEvent(line, p.birth);
+    case Tag::kDeat:
+      return lineOfEvent(line, p.death);
+    case Tag::kChr:
+      return lineOfEvent(line, p.christening);
+    case Tag::kBapt: {
+      // A baptism's date and place serve when no christening gave them.
+      EventData& c = p.christening;
+      const bool dated = c.dated;
+      const Date date = c.date;
+      const std::string place = c.place;
+      lineOfEvent(line, c);
+      if (dated) c.date = date;
+      if (!place.empty()) c.place = place;
+      return;
+    }
+    default:
+      break;
+  }
   switch (line.tag) {
     case Tag::kName:
       // The first name is the person's own; later ones are other names.
@@ -545,23 +689,6 @@ void Importer::lineOfIndividual(const Line& line, Individual& p) {
       p.sex = 0;
       if (!line.value.empty() && (line.value[0] == 'M' || line.value[0] == 'm')) p.sex = 'M';
       if (!line.value.empty() && (line.value[0] == 'F' || line.value[0] == 'f')) p.sex = 'F';
-      break;
-    case Tag::kDate:
-      if (!event) break;
-      if (context_ == Tag::kBirt) setDate(line.value, p.birth);
-      if (context_ == Tag::kDeat) setDate(line.value, p.death);
-      if (context_ == Tag::kChr) setDate(line.value, p.christening);
-      if (context_ == Tag::kBapt && !p.christening.dated) setDate(line.value, p.christening);
-      break;
-    case Tag::kPlac:
-      if (!event) break;
-      if (context_ == Tag::kBirt) p.birth.place = placeText(line.value);
-      if (context_ == Tag::kDeat) p.death.place = placeText(line.value);
-      if (context_ == Tag::kChr) p.christening.place = placeText(line.value);
-      // Like its date, a baptism's place serves when no christening place was read.
-      if (context_ == Tag::kBapt && p.christening.place.empty()) {
-        p.christening.place = placeText(line.value);
-      }
       break;
     case Tag::kNote:
     case Tag::kCont:
@@ -580,6 +707,7 @@ void Importer::lineOfIndividual(const Line& line, Individual& p) {
 }
 
 void Importer::lineOfFamily(const Line& line, Family& f) {
+  if (context_ == Tag::kMarr) return lineOfEvent(line, f.marriage);
   switch (line.tag) {
     case Tag::kHusb:
       if (line.level == 1) f.husband = pointerText(line.value);
@@ -611,12 +739,6 @@ void Importer::lineOfFamily(const Line& line, Family& f) {
       }
       break;
     }
-    case Tag::kDate:
-      if (line.level == 2 && context_ == Tag::kMarr) setDate(line.value, f.marriage);
-      break;
-    case Tag::kPlac:
-      if (line.level == 2 && context_ == Tag::kMarr) f.marriage.place = placeText(line.value);
-      break;
     case Tag::kNote:
     case Tag::kCont:
     case Tag::kConc:
@@ -643,9 +765,32 @@ int Importer::createEvent(char type, int principal) {
   return r;
 }
 
-bool Importer::storeEvent(char type, int person, const EventData& e) {
+// Whether the person's row holds the event or has room for it; a link
+// that does not fit is counted, never made by pushing another event out.
+bool Importer::roomFor(int person, int event) {
+  const PersonEventRow& row = db_.eventsOf(person);
+  if (std::any_of(row.begin(), row.end(), [&](Refno e) { return e <= 0 || e == event; }))
+    return true;
+  const auto lost = std::find_if(linksLost_.begin(), linksLost_.end(),
+                                 [&](const auto& entry) { return entry.first == person; });
+  if (lost == linksLost_.end())
+    linksLost_.emplace_back(person, 1);
+  else
+    ++lost->second;
+  return false;
+}
+
+// The collected notes as the data file stores them, counting a note cut.
+std::string Importer::storedNotes(std::string collected) {
+  bool cut = false;
+  std::string notes = rewrapNotes(collected, &cut);
+  if (cut) ++notesCut_;
+  return notes;
+}
+
+bool Importer::storeEvent(char type, int person, EventData& e) {
+  if (!e.any()) return true;
   const bool dated = e.dated && e.date.year > 0;
-  if (!dated && e.place.empty()) return true;
   const int r = createEvent(type, person);
   if (r < 0) return !db_.handleLost();
   EventRecord& ev = db_.EventBuffer;
@@ -655,13 +800,25 @@ bool Importer::storeEvent(char type, int person, const EventData& e) {
     ev.year = static_cast<std::int16_t>(e.date.year);
   }
   setField(ev.place, e.place);
-  return db_.writeEvent(r, false) != 0;
+  setField(ev.source, e.source);
+  const bool notes = !e.notes.empty();
+  if (notes) {
+    const std::string text = storedNotes(e.notes.take());
+    std::snprintf(db_.NotesText.data(), db_.NotesText.size(), "%s", text.c_str());
+  }
+  return db_.writeEvent(r, notes) != 0;
 }
 
 bool Importer::storeIndividual(Individual& p) {
   if (p.ordinal >= individualCount_) return true;
   const int refno = run_ + p.ordinal;
-  if (!p.key.empty()) map_[p.key] = refno;
+  // The first record of a cross-reference keeps it; links to a later one
+  // would take over the first one's family.
+  if (!p.key.empty() && !map_.try_emplace(p.key, refno).second) {
+    if (repeatedKeys_++ == 0) {
+      firstRepeatedKey_ = p.key[0] == '@' ? "@" + p.key.substr(1) + "@" : "REFN " + p.key.substr(1);
+    }
+  }
   // A record without a NAME line is mapped but not stored.
   if (!p.named) return true;
   if (db_.readPerson(refno) == 0) return !db_.handleLost();
@@ -676,7 +833,7 @@ bool Importer::storeIndividual(Individual& p) {
   const auto year = [](const EventData& e) { return e.dated && e.date.year > 0 ? e.date.year : 0; };
   rec.birthYear = static_cast<std::int16_t>(year(p.birth));
   rec.deathYear = static_cast<std::int16_t>(year(p.death));
-  const std::string notes = rewrapNotes(p.notes.take());
+  const std::string notes = storedNotes(p.notes.take());
   std::snprintf(db_.NotesText.data(), db_.NotesText.size(), "%s", notes.c_str());
   ++db_.usedPeople;
   if (db_.writePerson(refno, true) == 0) return false;
@@ -688,8 +845,7 @@ bool Importer::storeIndividual(Individual& p) {
 
 // The import pass: individuals are stored as their records end; families
 // wait for the end, when every individual they name is known.
-bool Importer::importPass(PositionedFile& file) {
-  LineReader reader(file);
+bool Importer::importPass() {
   enum class Record { kOther, kIndividual, kFamily } record = Record::kOther;
   Individual person;
   Family family;
@@ -698,7 +854,6 @@ bool Importer::importPass(PositionedFile& file) {
     if (record == Record::kIndividual) return storeIndividual(person);
     if (record == Record::kFamily) {
       if (static_cast<int>(families_.size()) < kGedcomMaxFamilies) {
-        family.notes = family.collecting.take();
         families_.push_back(std::move(family));
       } else if (!familyLimitShown_) {
         familyLimitShown_ = true;
@@ -707,15 +862,18 @@ bool Importer::importPass(PositionedFile& file) {
     }
     return true;
   };
-  Line line;
-  while (reader.next(line)) {
+  for (const Line& line : lines_) {
+    if (line.cut) ++linesCut_;
     if (line.level == 0) {
       // Any level-0 line, known or not, ends the record before it.
       if (!endRecord()) return false;
       record = Record::kOther;
-      context_ = Tag::kUnknown;
+      context_ = inner_ = Tag::kUnknown;
       if (!line.wellFormed) continue;
-      if (line.tag == Tag::kTrlr) return true;
+      if (line.tag == Tag::kTrlr) {
+        trailerSeen_ = true;
+        return true;
+      }
       if (line.tag == Tag::kIndi) {
         record = Record::kIndividual;
         person = Individual{};
@@ -727,7 +885,11 @@ bool Importer::importPass(PositionedFile& file) {
       }
       continue;
     }
-    if (line.level == 1) context_ = line.wellFormed ? line.tag : Tag::kUnknown;
+    if (line.level == 1) {
+      context_ = line.wellFormed ? line.tag : Tag::kUnknown;
+      inner_ = Tag::kUnknown;
+    }
+    if (line.level == 2) inner_ = line.wellFormed ? line.tag : Tag::kUnknown;
     if (!line.wellFormed || record == Record::kOther) continue;
     if (record == Record::kIndividual)
       lineOfIndividual(line, person);
@@ -744,9 +906,12 @@ bool Importer::storeFamilies() {
     if (!counts(husband)) husband = -1;
     if (!counts(wife)) wife = -1;
     if (husband < 0 && wife < 0) continue;
-    const int first = husband > 0 ? husband : wife;
-    const int other = husband > 0 ? wife : -1;
-    const int r = createEvent(kEventMarriage, first);
+    int first = husband > 0 ? husband : wife;
+    int other = husband > 0 ? wife : -1;
+    // A spouse whose row is full keeps the events it has.
+    if (other > 0 && !roomFor(other, 0)) other = -1;
+    if (!roomFor(first, 0)) first = std::exchange(other, -1);
+    const int r = first > 0 ? createEvent(kEventMarriage, first) : -1;
     if (db_.handleLost()) return false;
     if (r > 0) {
       EventRecord& e = db_.EventBuffer;
@@ -758,8 +923,12 @@ bool Importer::storeFamilies() {
         e.year = static_cast<std::int16_t>(f.marriage.date.year);
       }
       setField(e.place, f.marriage.place);
-      const std::string notes = rewrapNotes(f.notes);
-      std::snprintf(db_.NotesText.data(), db_.NotesText.size(), "%s", notes.c_str());
+      setField(e.source, f.marriage.source);
+      // The family's notes, then those under its MARR line.
+      NotesCollector& notes = f.collecting;
+      if (!f.marriage.notes.empty()) notes.note(f.marriage.notes.take());
+      const std::string text = storedNotes(notes.take());
+      std::snprintf(db_.NotesText.data(), db_.NotesText.size(), "%s", text.c_str());
       if (db_.writeEvent(r, true) == 0) return false;
       const EventRecord edited = db_.EventBuffer;
       db_.relinkEvent(r, edited, old);
@@ -770,23 +939,27 @@ bool Importer::storeFamilies() {
   return true;
 }
 
+// Every child gets the parents of the last family that lists it: both
+// places, an absent parent being none.
 bool Importer::linkChildren() {
   for (const KeptFamily& f : kept_) {
     for (const std::string& pointer : f.children) {
       const int child = refnoOf(pointer);
       if (!counts(child)) continue;
       int birth = birthEventOf(db_, child);
+      int parent1 = f.husband > 0 ? f.husband : f.wife;
+      int parent2 = f.husband > 0 ? f.wife : -1;
+      if (parent1 > 0 && !roomFor(parent1, birth)) parent1 = -1;
+      if (parent2 > 0 && !roomFor(parent2, birth)) parent2 = -1;
+      if (parent1 < 0) std::swap(parent1, parent2);
+      if (parent1 < 0) continue;
       if (birth < 0) birth = createEvent(kEventBirth, child);
       if (db_.handleLost()) return false;
       if (birth < 0) continue;
       EventRecord& e = db_.EventBuffer;
       const Refno old[3] = {e.persons[0], e.persons[1], e.persons[2]};
-      if (f.husband > 0) {
-        e.persons[1] = static_cast<Refno>(f.husband);
-        if (f.wife > 0) e.persons[2] = static_cast<Refno>(f.wife);
-      } else {
-        e.persons[1] = static_cast<Refno>(f.wife);
-      }
+      e.persons[1] = static_cast<Refno>(parent1);
+      e.persons[2] = static_cast<Refno>(parent2);
       if (db_.writeEvent(birth, false) == 0) return false;
       const EventRecord edited = db_.EventBuffer;
       db_.relinkEvent(birth, edited, old);
@@ -812,43 +985,32 @@ GedcomImportResult Importer::run() {
     showMessage(host_, db_.owner(), MSG_NO_MEMORY);
     return result_;
   }
-  {
-    auto file = files_.openForReading(request_.path);
-    if (file == nullptr) {
-      showMessage(host_, db_.owner(), MSG_CANNOT_OPEN);
-      return result_;
-    }
-    if (!scan(*file)) return result_;
-    // A file that could not be read to its end is not taken as ended there.
-    if (file->failed()) return showMessage(host_, db_.owner(), MSG_READ_ERROR), result_;
-  }
+  if (!load() || !scan()) return result_;
   if (request_.confirmHeader && !request_.confirmHeader(header_)) return result_;
   run_ = findRoom();
   if (run_ < 0) {
-    showMessage(host_, db_.owner(), MSG_NO_ROOM);
+    int free = 0;
+    for (int r = 1; r <= db_.maxPeople - 1; ++r) free += db_.personFree(r) ? 1 : 0;
+    MessageRequest room;
+    room.id = MSG_NO_ROOM;
+    room.text = std::string(res::stringText(MSG_NO_ROOM)) + ": " +
+                formatText(std::string(res::stringText(MSG_GEDCOM_ROOM_NEEDED)).c_str(),
+                           individualCount_, free);
+    room.caption = programTitle();
+    host_.messageBox(db_.owner(), room);
     return result_;
   }
-  auto file = reopen();
-  if (file == nullptr) return result_;
   WaitCursor wait(host_);
   // Each step fails only when the data file could not be written, which
-  // has closed it, or the GEDCOM file could not be read: nothing more can
-  // be stored. What was stored goes to the disk in few writes either way.
+  // has closed it: nothing more can be stored. What was stored goes to the
+  // disk in few writes either way.
   db_.gatherWrites();
-  bool stored = importPass(*file);
-  if (stored && file->failed()) {
-    showMessage(host_, db_.owner(), MSG_READ_ERROR);
-    stored = false;
-  }
-  stored = stored && storeFamilies() && linkChildren();
+  const bool stored = importPass() && storeFamilies() && linkChildren();
   if (!db_.commitWrites() || !stored) {
     reportStop();
     return result_;
   }
-  if (eventsLost_ > 0) {
-    showGedcomText(host_, db_.owner(),
-                   formatText(std::string(res::kGedcomImportEventsLost).c_str(), eventsLost_));
-  }
+  reportLosses();
   result_.finished = true;
   return result_;
 }
@@ -862,9 +1024,6 @@ bool parseGedcomDate(std::string_view value, Date& out) {
   };
   const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  const auto skipLetters = [&]() {
-    while (!s.empty() && letter(s.front())) s.remove_prefix(1);
-  };
   const auto number = [&]() {
     int n = 0;
     while (!s.empty() && digit(s.front())) {
@@ -891,12 +1050,31 @@ bool parseGedcomDate(std::string_view value, Date& out) {
   const auto startsWith = [&](char a, char b) {
     return s.size() >= 2 && upperAscii(s[0]) == a && upperAscii(s[1]) == b;
   };
-  if (startsWith('A', 'B') || startsWith('A', 'F') || startsWith('B', 'E')) {
-    skipLetters();
-    skipSpaces();
-  } else if (s.size() >= 2 && ((s[0] == 'P' && s[1] == 'R') || (s[0] == 'p' && s[1] == 'r'))) {
-    skipLetters();
-    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+  // Qualifiers and calendar escapes stand before the date itself; of a
+  // range the first date serves.
+  for (bool more = true; more;) {
+    std::size_t n = 0;
+    while (n < s.size() && letter(s[n])) ++n;
+    const std::string word = upperAscii(s.substr(0, n));
+    more = true;
+    if (s.starts_with("@#")) {
+      const std::size_t close = s.find('@', 2);
+      s.remove_prefix(close == std::string_view::npos ? s.size() : close + 1);
+    } else if (word == "BET" || word == "FROM") {
+      s.remove_prefix(n);
+      const std::string_view until = word == "BET" ? " AND " : " TO ";
+      const std::string upper = upperAscii(s);
+      const std::size_t end = upper.find(until);
+      if (end != std::string::npos) s = s.substr(0, end);
+    } else if (startsWith('A', 'B') || startsWith('A', 'F') || startsWith('B', 'E') ||
+               word == "EST" || word == "CAL" || word == "INT" || word == "TO") {
+      s.remove_prefix(n);
+    } else if (s.size() >= 2 && ((s[0] == 'P' && s[1] == 'R') || (s[0] == 'p' && s[1] == 'r'))) {
+      s.remove_prefix(n);
+      if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    } else {
+      more = false;
+    }
     skipSpaces();
   }
   Date d;
@@ -925,8 +1103,11 @@ bool parseGedcomDate(std::string_view value, Date& out) {
       d.month = monthWord();
     }
     d.year = year();
-  } else {
+  } else if (!s.empty()) {
+    // Any other word before the digits is no date: a day must not pass
+    // for a year.
     d.month = monthWord();
+    if (d.month == 0) return false;
     d.year = year();
   }
   if (!validDate(d.day, d.month, d.year)) return false;
@@ -934,9 +1115,13 @@ bool parseGedcomDate(std::string_view value, Date& out) {
   return true;
 }
 
-std::string rewrapNotes(std::string_view collected) {
+namespace {
+
+// The rewrap at a given width; `cut` tells whether text was left over.
+std::string wrapNotes(std::string_view collected, std::size_t columns, bool& cut) {
   // Breaks that end short lines stay; longer lines flow into the next.
   std::string flowing;
+  flowing.reserve(collected.size());
   while (true) {
     const std::size_t end = collected.find("\r\n");
     const std::string_view line = collected.substr(0, end);
@@ -945,16 +1130,22 @@ std::string rewrapNotes(std::string_view collected) {
     flowing += line.size() < kKeepBreakBelow ? '\n' : ' ';
     collected.remove_prefix(end + 2);
   }
-  std::vector<std::string> lines;
-  std::string current;
+  // The line being filled, at most `columns` characters.
+  std::array<char, kFillColumns> current;
+  std::size_t length = 0;
+  std::size_t lines = 0;
+  std::string out;
+  out.reserve(flowing.size() + 2 * kMaxNoteLines);
   bool dropSpaces = false;
   const auto emit = [&]() {
     // A break that became a space may leave one at the end of a line.
-    while (!current.empty() && current.back() == ' ') current.pop_back();
-    lines.push_back(std::move(current));
-    current.clear();
+    while (length > 0 && current[length - 1] == ' ') --length;
+    if (lines++ > 0) out += "\r\n";
+    out.append(current.data(), length);
+    length = 0;
   };
-  for (std::size_t i = 0; i < flowing.size() && lines.size() < kMaxNoteLines; ++i) {
+  std::size_t i = 0;
+  for (; i < flowing.size() && lines < kMaxNoteLines; ++i) {
     const char c = flowing[i];
     if (c == '\n') {
       emit();
@@ -963,38 +1154,67 @@ std::string rewrapNotes(std::string_view collected) {
     }
     if (dropSpaces && c == ' ') continue;
     dropSpaces = false;
-    if (current.size() == kWrapColumns) {
+    if (length == columns) {
       if (c == ' ') {
         // The line is full exactly at a word's end.
         emit();
         dropSpaces = true;
         continue;
       }
-      std::size_t at = current.size();
+      std::size_t at = length;
       while (at > 0 && !breakChar(current[at - 1])) --at;
       if (at == 0) {
         emit();
       } else {
-        std::string rest = current.substr(at);
+        const std::size_t full = length;
         const bool space = current[at - 1] == ' ';
-        current.resize(space ? at - 1 : at);
-        while (space && !current.empty() && current.back() == ' ') current.pop_back();
+        std::size_t lead = at;
+        while (space && lead < full && current[lead] == ' ') ++lead;
+        length = space ? at - 1 : at;
         emit();
-        std::size_t lead = 0;
-        while (space && lead < rest.size() && rest[lead] == ' ') ++lead;
-        current = rest.substr(lead);
+        // What follows the break starts the next line.
+        std::copy(current.begin() + static_cast<std::ptrdiff_t>(lead),
+                  current.begin() + static_cast<std::ptrdiff_t>(full), current.begin());
+        length = full - lead;
       }
-      if (lines.size() == kMaxNoteLines) break;
+      if (lines == kMaxNoteLines) break;
     }
-    current += c;
+    current[length++] = c;
   }
-  if (lines.size() < kMaxNoteLines && (!current.empty() || !lines.empty())) emit();
-  std::string out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += lines[i];
+  cut = false;
+  if (lines == kMaxNoteLines) {
+    cut = length > 0 || flowing.find_first_not_of(" \n", i) != std::string::npos;
+  } else if (length > 0 || lines > 0) {
+    emit();
   }
   return out;
+}
+
+// Whether the collected notes already fit: at most 40 lines, none longer
+// than `columns`. Such notes keep their lines, so that a file our export
+// wrote gives back the very notes it was written from.
+bool fits(std::string_view collected, std::size_t columns) {
+  std::size_t lines = 0;
+  while (++lines <= kMaxNoteLines) {
+    const std::size_t end = collected.find("\r\n");
+    if (std::min(end, collected.size()) > columns) return false;
+    if (end == std::string_view::npos) return true;
+    collected.remove_prefix(end + 2);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string rewrapNotes(std::string_view collected, bool* cut) {
+  bool left = false;
+  if (cut != nullptr) *cut = false;
+  if (fits(collected, kWrapColumns)) return std::string(collected);
+  std::string notes = wrapNotes(collected, kWrapColumns, left);
+  if (left && fits(collected, kFillColumns)) return std::string(collected);
+  if (left) notes = wrapNotes(collected, kFillColumns, left);
+  if (cut != nullptr) *cut = left;
+  return notes;
 }
 
 GedcomImportResult importGedcom(Database& db, const GedcomImportRequest& request,

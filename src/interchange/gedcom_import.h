@@ -44,7 +44,9 @@ GedcomImportResult importGedcom(Database& db, const GedcomImportRequest& request
 bool parseGedcomDate(std::string_view value, Date& out);
 
 // Collected notes made into stored notes: short lines keep their breaks,
-// long ones flow together, filled to 46 columns, at most 40 lines.
-std::string rewrapNotes(std::string_view collected);
+// long ones flow together, filled to 46 columns, or to 62 when 46 would
+// take more than 40 lines. `cut`, when given, tells whether even that was
+// too long, so that the notes end at their 40th line.
+std::string rewrapNotes(std::string_view collected, bool* cut = nullptr);
 
 }  // namespace tav

@@ -17,6 +17,8 @@ std::optional<unsigned char> unicodeToCp1252(char32_t code);
 // ("L" for U+0141, "z" for U+017A, "IJ" for U+0132); empty when there is none.
 std::string_view plainLetter(char32_t code);
 
+// Appends the UTF-8 form of one code point.
+void appendUtf8(std::string& out, char32_t c);
 std::string cp1252ToUtf8(std::string_view text);
 // Nothing when the text is not valid UTF-8 or holds a character the page
 // cannot hold.

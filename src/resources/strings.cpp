@@ -292,6 +292,12 @@ constexpr Entry kStrings[] = {
     {273, "Print title font"},
     {274, "Chart font"},
     {275, "Print footer font"},
+    {350, "%d links could not be made: person %04d has 20 events"},
+    {351, "%d notes were longer than 40 lines and were cut"},
+    {352, "%d lines were longer than 255 characters: only their start was kept"},
+    {353, "%d records repeat an earlier identifier (first %s): links go to the first"},
+    {354, "The GEDCOM file has no TRLR line: what was read before its end is kept"},
+    {355, "the GEDCOM file holds %d individuals and %d slots are free"},
 };
 
 template <std::size_t N>

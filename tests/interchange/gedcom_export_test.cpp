@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "interchange/gedcom_fixture.h"
+#include "platform/profile.h"
 #include "resources/messages.h"
 #include "resources/texts.h"
+#include "store/families.h"
 
 namespace tav::test {
 namespace {
@@ -28,7 +30,8 @@ GedcomExportResult exportTo(Family& f, const std::string& path,
 // The file's lines after the header and submitter records, "\r\n" kept.
 std::string records(const std::string& path) {
   const std::string text = fileBytes(path);
-  const std::size_t first = text.find("0 @");
+  std::size_t first = text.find("0 @I");
+  if (first == std::string::npos) first = text.find("0 @F");
   return first == std::string::npos ? text : text.substr(first);
 }
 
@@ -49,7 +52,8 @@ TEST(GedcomExport, WritesACoupleAndTheirChildInTheDialect) {
   EXPECT_EQ(r.families, 1);
   const std::string head =
       "0 HEAD \r\n1 SOUR Taviolin 2.2\r\n1 DEST PAF\r\n1 DATE 22 Dec 2026\r\n"
-      "1 CHAR IBMPC\r\n1 FILE OUT.GED\r\n0 SUBM \r\n1 NAME Ann Smith\r\n1 PHON 0113\r\n"
+      "1 CHAR IBMPC\r\n1 FILE OUT.GED\r\n1 SUBM @SUBM@\r\n0 @SUBM@ SUBM\r\n1 NAME Ann Smith\r\n"
+      "1 PHON 0113\r\n"
       "1 ADDR 1 High Street\r\n2 CONT Leeds\r\n";
   EXPECT_EQ(fileBytes(path).substr(0, head.size()), head);
   EXPECT_EQ(records(path),
@@ -182,7 +186,13 @@ TEST(GedcomExport, DatesAreWrittenInTheExportForm) {
   } cases[] = {{15, 3, 1900, "15 Mar 1900"},
                {0, 12, 1850, "Dec 1850"},
                {0, 0, 1700, "1700"},
-               {5, 0, 1700, "1700"}};
+               {5, 0, 1700, "1700"},
+               // A damaged month or day is left out rather than written unreadable.
+               {15, 13, 1900, "1900"},
+               {3, -2, 1900, "1900"},
+               {31, 2, 1900, "Feb 1900"},
+               {29, 2, 1904, "29 Feb 1904"},
+               {40, 7, 1900, "Jul 1900"}};
   for (const Case& c : cases) EXPECT_EQ(gedcomDate(c.day, c.month, c.year), c.text);
 }
 
@@ -228,6 +238,127 @@ TEST(GedcomExport, SubmitterDetailsLiveInTheSettingsFile) {
   EXPECT_EQ(s.name, "Ann Smith");
   EXPECT_EQ(s.phone, "0113, evenings");
   EXPECT_EQ(s.address, "1 Lane\r\nTown");
+}
+
+// Every marriage is a family: one without a second spouse, and a couple's
+// second marriage, each with its date, place, source and notes; a round
+// trip brings all of them back.
+TEST(GedcomExport, EveryMarriageIsAFamilyAndComesBack) {
+  Family f;
+  const int bob = f.person("Jones", "Bob", 'M');
+  const int ann = f.person("Smith", "Ann", 'F');
+  const int cal = f.person("Lone", "Cal", 'F');
+  f.marriage(bob, ann, 1920, 5, 1, "Leeds");
+  const int again = f.event(kEventMarriage, ann, bob, -1, {0, 0, 1950, "York", "Register"});
+  f.setNotes('E', again, "After the divorce");
+  const int alone = f.marriage(cal, -1, 1930, 0, 0, "Hull");
+  f.setNotes('E', alone, "Husband unknown");
+  const std::string path = f.dir.file("OUT.GED");
+  const GedcomExportResult r = exportTo(f, path);
+  EXPECT_EQ(r.families, 3);
+  const std::string text = records(path);
+  EXPECT_NE(text.find("0 @F1@ FAM\r\n1 REFN F1\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 MARR \r\n"
+                      "2 DATE 1 May 1920\r\n2 PLAC Leeds\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("0 @F2@ FAM\r\n1 REFN F2\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n"
+                      "1 NOTE After the divorce\r\n1 MARR \r\n2 DATE 1950\r\n2 PLAC York\r\n"
+                      "2 SOUR Register\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("0 @F3@ FAM\r\n1 REFN F3\r\n1 WIFE @I3@\r\n1 NOTE Husband unknown\r\n"
+                      "1 MARR \r\n2 DATE 1930\r\n2 PLAC Hull\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("1 NAME Cal /Lone/\r\n1 SEX F\r\n1 FAMS @F3@\r\n"), std::string::npos);
+
+  Family copy;
+  GedcomImportRequest in;
+  in.path = path;
+  ASSERT_TRUE(importGedcom(copy.db, in).finished);
+  EXPECT_EQ(allPeople(copy.db), allPeople(f.db));
+}
+
+// Event sources go out as SOUR lines under their event, and event notes as
+// NOTE lines there; what comes back is the same.
+TEST(GedcomExport, EventSourcesAndNotesAreWrittenUnderTheirEvent) {
+  Family f;
+  const int bob = f.person("Jones", "Bob", 'M').born(1898, 0, 0, "Leeds", "Parish register");
+  const int birth = birthEventOf(f.db, bob);
+  f.setNotes('E', birth, "Born at home\r\nin the snow");
+  f.event(kEventDeath, bob, -1, -1, {0, 0, 0, "", "Certificate"});
+  const std::string path = f.dir.file("OUT.GED");
+  exportTo(f, path);
+  const std::string text = records(path);
+  EXPECT_NE(text.find("1 BIRT \r\n2 DATE 1898\r\n2 PLAC Leeds\r\n2 SOUR Parish register\r\n"
+                      "2 NOTE Born at home\r\n3 CONT in the snow\r\n1 DEAT \r\n"
+                      "2 SOUR Certificate\r\n"),
+            std::string::npos)
+      << text;
+  Family copy;
+  GedcomImportRequest in;
+  in.path = path;
+  ASSERT_TRUE(importGedcom(copy.db, in).finished);
+  EXPECT_EQ(allPeople(copy.db), allPeople(f.db));
+}
+
+// A NAME line holds "/" only around the surname and no spaces before the
+// forenames.
+TEST(GedcomExport, NamesAreWrittenAsAReaderCanSplitThem) {
+  struct Case {
+    const char* surname;
+    const char* forenames;
+    const char* line;
+  } cases[] = {
+      {"Smith/Jones", "Ann", "1 NAME Ann /Smith Jones/\r\n"},
+      {"Smith", "  John", "1 NAME John /Smith/\r\n"},
+      {"Smith", "Jo/Jon", "1 NAME Jo Jon /Smith/\r\n"},
+      {"Smith", "   ", "1 NAME /Smith/\r\n"},
+      {"S\x01\x02", "A19 \t", "1 NAME A19 /S/\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Family f;
+    f.person(c.surname, c.forenames);
+    const std::string path = f.dir.file("OUT.GED");
+    exportTo(f, path);
+    EXPECT_NE(records(path).find(c.line), std::string::npos) << records(path);
+  }
+}
+
+// UTF-8 on request: the CHAR line says so and the text is converted; the
+// import reads it back as the data file held it.
+TEST(GedcomExport, WritesUtf8WhenAsked) {
+  Family f;
+  f.person("M\xFCller", "\x8A\x65rka \x80", 'F').notes("\x93quoted\x94 \x8C");
+  const std::string path = f.dir.file("\xC3\x9C.GED");
+  GedcomExportRequest request;
+  request.path = path;
+  request.charset = GedcomExportCharset::kUtf8;
+  ASSERT_TRUE(exportGedcom(f.db, request).finished);
+  const std::string text = fileBytes(path);
+  EXPECT_NE(text.find("1 CHAR UTF-8\r\n1 FILE \xC3\x9C.GED\r\n"), std::string::npos);
+  EXPECT_NE(text.find("1 NAME \xC5\xA0\x65rka \xE2\x82\xAC /M\xC3\xBCller/\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("1 NOTE \xE2\x80\x9Cquoted\xE2\x80\x9D \xC5\x92\r\n"), std::string::npos);
+  Family copy;
+  GedcomImportRequest in;
+  in.path = path;
+  ASSERT_TRUE(importGedcom(copy.db, in).finished);
+  EXPECT_EQ(allPeople(copy.db), allPeople(f.db));
+
+  struct Case {
+    const char* setting;
+    GedcomExportCharset charset;
+  } settings[] = {{"UTF-8", GedcomExportCharset::kUtf8},
+                  {"utf-8", GedcomExportCharset::kUtf8},
+                  {"IBMPC", GedcomExportCharset::kIbmpc},
+                  {"", GedcomExportCharset::kIbmpc}};
+  for (const Case& c : settings) {
+    Profile profile(f.dir.file("Kovabin.ini"));
+    profile.set("GEDCOM Export", "Charset", c.setting);
+    EXPECT_EQ(loadExportCharset(profile), c.charset) << c.setting;
+  }
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ std::string notesOf(Database& db, std::int32_t chain) {
   return db.NotesText.data();
 }
 
+// "K source | notes" of an event just read, "" when there is none.
+std::string detailsOf(Database& db, char kind, int event) {
+  if (event < 0) return "";
+  const EventRecord e = db.EventBuffer;
+  return std::string(1, kind) + " " + fieldText(e.source) + " | " + notesOf(db, e.notes);
+}
+
 }  // namespace
 
 PersonView viewPerson(Database& db, int refno) {
@@ -46,13 +53,19 @@ PersonView viewPerson(Database& db, int refno) {
   v.birthYear = p.birthYear;
   v.deathYear = p.deathYear;
   v.notes = notesOf(db, p.notes);
+  const auto add = [&](std::string details) {
+    if (!details.empty()) v.eventDetails.push_back(std::move(details));
+  };
   v.birth = eventText(db, birthEventOf(db, refno));
   if (birthEventOf(db, refno) > 0) {
     v.parent1 = db.EventBuffer.persons[1];
     v.parent2 = db.EventBuffer.persons[2];
   }
+  add(detailsOf(db, 'B', birthEventOf(db, refno)));
   v.baptism = eventText(db, baptismEventOf(db, refno));
+  add(detailsOf(db, 'C', baptismEventOf(db, refno)));
   v.death = eventText(db, deathEventOf(db, refno));
+  add(detailsOf(db, 'D', deathEventOf(db, refno)));
   EventList marriages;
   marriagesOf(db, refno, marriages);
   for (int m : marriages) {
@@ -61,6 +74,7 @@ PersonView viewPerson(Database& db, int refno) {
     const int spouse = e.persons[0] == refno ? e.persons[1] : e.persons[0];
     v.marriages.push_back(std::to_string(spouse) + ": " + eventText(db, m) + " | " +
                           notesOf(db, e.notes));
+    add(detailsOf(db, 'M', m));
   }
   return v;
 }

@@ -25,6 +25,9 @@ struct PersonView {
   std::string birth, baptism, death;  // "day/month/year place", "" when none
   int parent1 = -1, parent2 = -1;
   std::vector<std::string> marriages;  // "spouse refno: day/month/year place | notes"
+  // The sources and notes of birth, baptism, death and marriages:
+  // "B source | notes", "C ...", "D ...", "M ..." in that order.
+  std::vector<std::string> eventDetails;
   bool operator==(const PersonView&) const = default;
 };
 PersonView viewPerson(Database& db, int refno);

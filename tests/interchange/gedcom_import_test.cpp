@@ -179,7 +179,8 @@ TEST(GedcomImport, FamiliesCountOnlyParentsThisImportStored) {
   Family f;
   std::string text = "0 HEAD\n0 @W@ INDI\n1 NAME Wendy /Wife/\n0 @N@ INDI\n1 SEX M\n";
   for (int i = 1; i <= 20; ++i) text += formatText("0 @C%d@ INDI\n1 NAME Child%d /Wife/\n", i, i);
-  // The husband is named but not stored: the wife leads, and all 20 children link.
+  // The husband is named but not stored: the wife leads. Her row holds the
+  // marriage and 19 births; the 20th child's link does not fit and is not made.
   text += "0 @F1@ FAM\n1 HUSB @N@\n1 WIFE @W@\n1 CHIL";
   for (int i = 1; i <= 20; ++i) text += formatText(" @C%d@", i);
   text += "\n0 @F2@ FAM\n1 HUSB @Nobody@\n1 WIFE @N@\n1 CHIL @C1@\n";
@@ -190,11 +191,13 @@ TEST(GedcomImport, FamiliesCountOnlyParentsThisImportStored) {
   EXPECT_EQ(r.families, 1);
   const int wendy = findPerson(f.db, "Wife", "Wendy");
   EXPECT_EQ(findPerson(f.db, "Trailer", "After"), -1);
-  for (int i = 1; i <= 20; ++i) {
+  for (int i = 1; i <= 19; ++i) {
     const PersonView child = viewPerson(f.db, findPerson(f.db, "Wife", formatText("Child%d", i)));
     EXPECT_EQ(child.parent1, wendy) << i;
     EXPECT_EQ(child.parent2, -1) << i;
   }
+  EXPECT_EQ(viewPerson(f.db, findPerson(f.db, "Wife", "Child20")).parent1, -1);
+  EXPECT_EQ(f.host.lastMessage().text, "1 links could not be made: person 0001 has 20 events");
   ASSERT_EQ(viewPerson(f.db, wendy).marriages.size(), 1u);
   EXPECT_EQ(viewPerson(f.db, wendy).marriages[0], "-1: 0/0/0  | ");
   // The unnamed individual held a slot of the run; the slot stays free.
@@ -460,11 +463,10 @@ TEST(GedcomImport, MoreThan1000FamiliesAreRefusedWithAMessage) {
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.families, 1000);
   const auto& messages = f.host.messages;
-  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                          [](const ShownMessage& m) {
-                            return m.text == res::kGedcomImportFamilyLimit;
-                          }),
-            1);
+  EXPECT_EQ(
+      std::count_if(messages.begin(), messages.end(),
+                    [](const ShownMessage& m) { return m.text == res::kGedcomImportFamilyLimit; }),
+      1);
 }
 
 TEST(GedcomImport, RunningOutOfEventSlotsIsReportedOnce) {
@@ -479,6 +481,267 @@ TEST(GedcomImport, RunningOutOfEventSlotsIsReportedOnce) {
   EXPECT_EQ(f.host.messageIds(), (std::vector<int>{MSG_NO_FREE_EVENTS, 0}));
   EXPECT_EQ(f.host.lastMessage().text,
             "19 events could not be stored because the Taviolin file has no free event slots");
+}
+
+// Qualifiers, ranges and calendar escapes stand before the date; a word
+// that is none of them leaves the event without a date, never a day taken
+// for the year.
+TEST(GedcomImport, QualifiedDatesKeepTheirDayMonthAndYear) {
+  struct Case {
+    const char* value;
+    const char* birth;
+  } cases[] = {
+      {"EST 3 MAR 1903", "3/3/1903 Leeds"},
+      {"CAL 31 DEC 1997", "31/12/1997 Leeds"},
+      {"INT 4 JUL 1850 (about Independence Day)", "4/7/1850 Leeds"},
+      {"FROM 3 MAR 1853 TO 1860", "3/3/1853 Leeds"},
+      {"TO 1860", "0/0/1860 Leeds"},
+      {"BET 1900 AND 1910", "0/0/1900 Leeds"},
+      {"bet 5 jun 1900 and 1901", "5/6/1900 Leeds"},
+      {"AFT 1 JAN 1900", "1/1/1900 Leeds"},
+      {"@#DJULIAN@ 24 APR 1827", "24/4/1827 Leeds"},
+      {"ABT @#DJULIAN@ 1700", "0/0/1700 Leeds"},
+      {"WILL 13 NOV 1694", "0/0/0 Leeds"},
+      {"(in the spring) 1700", "0/0/0 Leeds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Family f;
+    importText(f, std::string("0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 BIRT\n2 DATE ") + c.value +
+                      "\n2 PLAC Leeds\n0 TRLR\n");
+    EXPECT_EQ(viewPerson(f.db, 1).birth, c.birth);
+  }
+}
+
+// The last family that lists a child gives both parents: one that names a
+// mother alone leaves no father behind from an earlier family.
+TEST(GedcomImport, TheLastFamilyOfAChildGivesBothParents) {
+  Family f;
+  const GedcomImportResult r =
+      importText(f,
+                 "0 HEAD\n0 @H@ INDI\n1 NAME Hal /Odd/\n1 SEX M\n0 @W@ INDI\n1 NAME Wyn /Even/\n"
+                 "1 SEX F\n0 @V@ INDI\n1 NAME Val /Even/\n1 SEX F\n0 @C@ INDI\n1 NAME Cy /Odd/\n"
+                 "0 @F1@ FAM\n1 HUSB @H@\n1 WIFE @W@\n1 CHIL @C@\n"
+                 "0 @F2@ FAM\n1 WIFE @V@\n1 CHIL @C@\n0 TRLR\n");
+  EXPECT_TRUE(r.finished);
+  const PersonView cy = viewPerson(f.db, findPerson(f.db, "Odd", "Cy"));
+  EXPECT_EQ(cy.parent1, findPerson(f.db, "Even", "Val"));
+  EXPECT_EQ(cy.parent2, -1);
+  auto reports = std::make_unique<ErrorList>();
+  ASSERT_EQ(integrityCheck(f.db, false, *reports), 1);
+  EXPECT_EQ(reports->count(), 0) << (reports->count() > 0 ? reports->lineText(0) : "");
+}
+
+// A couple with 25 children: the marriage, made first, stays in both rows;
+// the births that no longer fit are not linked, and each parent's lost
+// links are reported.
+TEST(GedcomImport, LinksBeyondTwentyEventsAreReportedNotPushedOut) {
+  Family f(50, 100);
+  std::string text =
+      "0 HEAD\n0 @H@ INDI\n1 NAME Hal /Many/\n1 SEX M\n"
+      "0 @W@ INDI\n1 NAME Wyn /Many/\n1 SEX F\n";
+  std::string children;
+  for (int i = 1; i <= 25; ++i) {
+    text += formatText("0 @C%d@ INDI\n1 NAME Kid%d /Many/\n1 BIRT\n2 DATE 1900\n", i, i);
+    children += formatText("1 CHIL @C%d@\n", i);
+  }
+  // Two families, as the CHIL lines of one are at most 20.
+  text += "0 @F1@ FAM\n1 HUSB @H@\n1 WIFE @W@\n1 MARR\n2 DATE 1899\n";
+  text += children.substr(0, children.find("1 CHIL @C21@"));
+  text += "0 @F2@ FAM\n1 HUSB @H@\n1 WIFE @W@\n" + children.substr(children.find("1 CHIL @C21@"));
+  const GedcomImportResult r = importText(f, text + "0 TRLR\n");
+  EXPECT_TRUE(r.finished);
+  const int hal = findPerson(f.db, "Many", "Hal"), wyn = findPerson(f.db, "Many", "Wyn");
+  // Both families' marriages come first; 18 births fill the rows.
+  for (int parent : {hal, wyn}) {
+    const PersonView v = viewPerson(f.db, parent);
+    const std::string other = std::to_string(parent == hal ? wyn : hal);
+    EXPECT_EQ(v.marriages,
+              (std::vector<std::string>{other + ": 0/0/1899  | ", other + ": 0/0/0  | "}));
+  }
+  for (int i = 1; i <= 25; ++i) {
+    const PersonView kid = viewPerson(f.db, findPerson(f.db, "Many", formatText("Kid%d", i)));
+    EXPECT_EQ(kid.parent1, i <= 18 ? hal : -1) << i;
+    EXPECT_EQ(kid.parent2, i <= 18 ? wyn : -1) << i;
+  }
+  std::vector<std::string> texts;
+  for (const ShownMessage& m : f.host.messages) texts.push_back(m.text);
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"7 links could not be made: person 0001 has 20 events",
+                                      "7 links could not be made: person 0002 has 20 events"}));
+  auto reports = std::make_unique<ErrorList>();
+  ASSERT_EQ(integrityCheck(f.db, false, *reports), 1);
+  EXPECT_EQ(reports->count(), 0) << (reports->count() > 0 ? reports->lineText(0) : "");
+}
+
+// Notes that need more than 40 lines at 46 columns are filled to 62; what
+// even that cannot hold is cut, and the import says how many notes were.
+TEST(GedcomImport, LongNotesAreFilledTighterBeforeTheyAreCut) {
+  const auto lines = [](int count) {
+    std::string note, stored;
+    for (int i = 0; i < count; ++i) {
+      const std::string line(62, static_cast<char>('a' + i % 26));
+      note += (i == 0 ? "1 NOTE " : "2 CONT ") + line + "\n";
+      if (i < 40) stored += (i == 0 ? "" : "\r\n") + line;
+    }
+    return std::pair{note, stored};
+  };
+  struct Case {
+    int lines;
+    bool cut;
+  } cases[] = {{40, false}, {45, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    Family f;
+    const auto [note, stored] = lines(c.lines);
+    importText(f, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n" + note + "0 TRLR\n");
+    EXPECT_EQ(viewPerson(f.db, 1).notes, stored);
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : f.host.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, c.cut ? std::vector<std::string>{"1 notes were longer than 40 lines and "
+                                                      "were cut"}
+                           : std::vector<std::string>{});
+  }
+  // A note that fits in 40 lines of 46 columns keeps them.
+  const std::string words = "word word word word word word word word word ";
+  bool cut = true;
+  const std::string wrapped = rewrapNotes(words + words + words, &cut);
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(wrapped.find("\r\n"), 44u);
+}
+
+// Notes whose lines already fit are stored as they are, so that the notes
+// our export writes come back unchanged: a long line that a short one
+// follows does not flow into it.
+TEST(GedcomImport, NotesThatAlreadyFitKeepTheirLines) {
+  const std::string filled62 = std::string(62, 'f');
+  std::string longNote;
+  for (int i = 0; i < 40; ++i) longNote += (i ? "\r\n" : "") + filled62 + " x";
+  struct Case {
+    std::string collected, stored;
+  } cases[] = {
+      {"both his wives stand by the north wall. x\r\n0 HEAD",
+       "both his wives stand by the north wall. x\r\n0 HEAD"},
+      {"A line of 46 characters, which fits its line.\r\nand a second",
+       "A line of 46 characters, which fits its line.\r\nand a second"},
+      // Longer than 46: rewrapped as before.
+      {"A line of 47 characters, which is one too many.\r\nx",
+       "A line of 47 characters, which is one too\r\nmany. x"},
+      {"A line of 47 characters; it is one too many, so\r\nit flows.",
+       "A line of 47 characters; it is one too many,\r\nso it flows."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewrapNotes(c.collected), c.stored) << c.collected;
+  // 40 lines of 64 characters do not fit: filled to 62 and cut.
+  bool cut = false;
+  const std::string stored = rewrapNotes(longNote, &cut);
+  EXPECT_TRUE(cut);
+  EXPECT_EQ(stored.substr(0, 64), filled62 + "\r\n");
+}
+
+// The notes and source of each event; a source pointer gives the title of
+// the SOUR record.
+TEST(GedcomImport, EventNotesAndSourcesAreStoredWithTheEvent) {
+  Family f;
+  const GedcomImportResult r = importText(
+      f,
+      "0 HEAD\n0 @S1@ SOUR\n1 TITL Parish register of Ripon\n1 AUTH Vicar\n"
+      "0 @N1@ NOTE Shared note\n1 CONT second line\n"
+      "0 @I1@ INDI\n1 NAME Bob /Jones/\n1 SEX M\n"
+      "1 BIRT\n2 DATE 1898\n2 SOUR @S1@\n3 PAGE 12\n2 NOTE Born at home\n3 CONT in the snow\n"
+      "1 BAPM\n2 SOUR Family bible\n2 NOTE @N1@\n"
+      "1 DEAT\n2 PLAC Leeds\n2 SOUR Certificate\n2 SOUR Second source\n"
+      "1 NOTE His own note\n"
+      "0 @I2@ INDI\n1 NAME Ann /Smith/\n1 SEX F\n"
+      "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 NOTE Family note\n"
+      "1 MARR\n2 DATE 1924\n2 SOUR Banns book\n2 NOTE By licence\n0 TRLR\n");
+  EXPECT_TRUE(r.finished);
+  const PersonView bob = viewPerson(f.db, 1);
+  EXPECT_EQ(bob.notes, "His own note");
+  EXPECT_EQ(bob.baptism, "0/0/0 ");
+  EXPECT_EQ(bob.eventDetails, (std::vector<std::string>{
+                                  "B Parish register of Ripon | Born at home\r\nin the snow",
+                                  "C Family bible | Shared note\r\nsecond line", "D Certificate | ",
+                                  "M Banns book | Family note\r\nBy licence"}));
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
+// Smaller losses of other programs' files: each file comes through, and
+// what it lacked or could not give whole is said.
+TEST(GedcomImport, DamagedOrUnusualFilesComeThroughAndSaySo) {
+  const auto utf16 = [](const std::string& ascii, bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    // "ü" (U+00FC) stands for "~" of the ASCII text.
+    for (char c : ascii) {
+      const char16_t u = c == '~' ? u'\u00FC' : static_cast<char16_t>(c);
+      const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+      out += little ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return out;
+  };
+  const std::string family = "0 HEAD\n0 @I1@ INDI\n1 NAME Jos /M~ller/\n1 BIRT\n2 DATE 1900\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string surname, birth;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"no line end and no trailer",
+       "0 HEAD\n0 @I1@ INDI\n1 NAME Jos /Mill/\n1 BIRT\n2 DATE 1900",
+       "Mill",
+       "0/0/1900 ",
+       {"The GEDCOM file has no TRLR line: what was read before its end is kept"}},
+      {"a place of 300 characters",
+       "0 HEAD\n0 @I1@ INDI\n1 NAME Jos /Mill/\n1 BIRT\n2 DATE 1900\n2 PLAC " +
+           std::string(300, 'p') + "\n0 TRLR\n",
+       "Mill",
+       "0/0/1900 " + std::string(79, 'p'),
+       {"1 lines were longer than 255 characters: only their start was kept"}},
+      {"UTF-8 without a CHAR line",
+       "0 HEAD\n0 @I1@ INDI\n1 NAME Jos /M\xC3\xBCller/\n1 BIRT\n2 DATE 1900\n0 TRLR\n",
+       "M\xFCller",
+       "0/0/1900 ",
+       {}},
+      {"UTF-16, little end first", utf16(family + "0 TRLR\n", true), "M\xFCller", "0/0/1900 ", {}},
+      {"UTF-16, big end first", utf16(family + "0 TRLR\n", false), "M\xFCller", "0/0/1900 ", {}},
+      {"a cross-reference used twice",
+       "0 HEAD\n0 @I1@ INDI\n1 NAME Jos /Mill/\n0 @I1@ INDI\n1 NAME Other /Mill/\n"
+       "0 @I2@ INDI\n1 NAME Kid /Mill/\n1 BIRT\n2 DATE 1900\n"
+       "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n0 TRLR\n",
+       "Mill",
+       "",
+       {"1 records repeat an earlier identifier (first @I1@): links go to the first"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Family f;
+    const GedcomImportResult r = importText(f, c.text);
+    EXPECT_TRUE(r.finished);
+    const PersonView v = viewPerson(f.db, 1);
+    EXPECT_EQ(v.surname, c.surname);
+    EXPECT_EQ(v.birth, c.birth);
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : f.host.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, c.messages);
+  }
+  // The first record of a repeated cross-reference keeps its family.
+  Family f;
+  importText(f, cases[5].text);
+  EXPECT_EQ(viewPerson(f.db, findPerson(f.db, "Mill", "Kid")).parent1,
+            findPerson(f.db, "Mill", "Jos"));
+  EXPECT_EQ(viewPerson(f.db, findPerson(f.db, "Mill", "Other")).marriages.size(), 0u);
+}
+
+TEST(GedcomImport, NoRoomSaysHowManyIndividualsAndFreeSlots) {
+  Family f;
+  f.person("Old", "Owner");
+  f.host.answer(kIdOk);
+  std::string text = "0 HEAD\n";
+  for (int i = 0; i < 49; ++i) text += "0 INDI\n1 NAME A /B/\n";
+  EXPECT_FALSE(importText(f, text).finished);
+  EXPECT_EQ(f.host.lastMessage().id, MSG_NO_ROOM);
+  EXPECT_EQ(f.host.lastMessage().text,
+            "There is not enough room in the Taviolin file: the GEDCOM file holds 49 "
+            "individuals and 48 slots are free");
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "interchange/gedcom_export.h"
 #include "interchange/gedcom_fixture.h"
+#include "store/families.h"
+#include "store/records.h"
 
 namespace tav::test {
 namespace {
@@ -71,37 +74,72 @@ TEST_F(SampleFamily, HoldsWhatTheProgramsFeaturesNeed) {
   EXPECT_EQ(viewPerson(db, person("Ashgrove", "Kit")).sex, 0);
 }
 
-TEST_F(SampleFamily, SurvivesExportAndImportUnchanged) {
+// What the import makes of the exported notes: the same text rewrapped.
+PersonView rewrapped(PersonView p) {
+  const auto rewrapAfterBar = [](std::string& text) {
+    const std::size_t bar = text.find(" | ") + 3;
+    text = text.substr(0, bar) + rewrapNotes(text.substr(bar));
+  };
+  p.notes = rewrapNotes(p.notes);
+  for (std::string& m : p.marriages) rewrapAfterBar(m);
+  for (std::string& d : p.eventDetails) rewrapAfterBar(d);
+  return p;
+}
+
+// Exports everyone, imports the file into an empty data file and compares
+// the people; returns the export's families.
+int roundTrip(Family& original, int individuals) {
   const std::string path = original.dir.file("SAMPLE.GED");
   GedcomExportRequest request;
   request.path = path;
   const GedcomExportResult out = exportGedcom(original.db, request);
-  ASSERT_TRUE(out.finished);
-  EXPECT_EQ(out.individuals, 65);
-  EXPECT_EQ(out.families, 22);
+  EXPECT_TRUE(out.finished);
+  EXPECT_EQ(out.individuals, individuals);
 
   Family copy(400, 1500);
   GedcomImportRequest in;
   in.path = path;
   const GedcomImportResult back = importGedcom(copy.db, in);
-  ASSERT_TRUE(back.finished);
-  EXPECT_EQ(back.individuals, 65);
-  EXPECT_EQ(back.families, 22);
+  EXPECT_TRUE(back.finished);
+  EXPECT_EQ(back.individuals, individuals);
+  EXPECT_EQ(back.families, out.families);
+  EXPECT_TRUE(copy.host.messages.empty());
 
   const std::vector<PersonView> before = allPeople(original.db);
   const std::vector<PersonView> after = allPeople(copy.db);
-  ASSERT_EQ(before.size(), after.size());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    // What the import makes of the exported notes: the same text rewrapped.
-    PersonView expected = before[i];
-    expected.notes = rewrapNotes(expected.notes);
-    for (std::string& m : expected.marriages) {
-      const std::size_t bar = m.find(" | ") + 3;
-      m = m.substr(0, bar) + rewrapNotes(m.substr(bar));
-    }
+  EXPECT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    const PersonView expected = rewrapped(before[i]);
     EXPECT_TRUE(after[i] == expected) << expected.forenames << " " << expected.surname;
   }
   EXPECT_EQ(copy.db.usedEvents, original.db.usedEvents);
+  return out.families;
+}
+
+TEST_F(SampleFamily, SurvivesExportAndImportUnchanged) {
+  EXPECT_EQ(roundTrip(original, 65), 22);
+}
+
+// Sources of every kind of event, a second marriage of a couple and a
+// marriage without a second spouse come back too.
+TEST_F(SampleFamily, KeepsSourcesAndEveryMarriage) {
+  Database& db = original.db;
+  const int josiah = person("Ashgrove", "Josiah");
+  const int martha = person("Penhallow", "Martha");
+  int unbaptised = 1;
+  while (baptismEventOf(db, unbaptised) > 0) ++unbaptised;
+  original.event(kEventBaptism, unbaptised, -1, -1, {0, 0, 1900, "Wrenford", "Font book"});
+  original.event(kEventMarriage, josiah, martha, -1, {0, 0, 1850, "Wrenford", "Second banns"});
+  const int alone = original.event(kEventMarriage, person("Ashgrove", "Ruth"), -1, -1,
+                                   {2, 3, 1860, "Mercia", "Register"});
+  original.setNotes('E', alone, "The husband's name was never recorded.");
+  for (int e = 1; e <= db.highestEvent; ++e) {
+    if (db.eventFree(e) || db.readEvent(e) == 0 || db.EventBuffer.source[0] != 0) continue;
+    const std::string source = "Record " + std::to_string(e);
+    std::snprintf(db.EventBuffer.source, sizeof db.EventBuffer.source, "%s", source.c_str());
+    ASSERT_EQ(db.writeEvent(e, false), 1);
+  }
+  EXPECT_EQ(roundTrip(original, 65), 24);
 }
 
 }  // namespace

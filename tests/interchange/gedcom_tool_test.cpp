@@ -156,5 +156,48 @@ TEST_F(ToolGedcom, NotesRunningIntoAnotherOwnersLinesFailExportAndExtract) {
   EXPECT_EQ(tool({"extract", f.path(), dir.file("E.KVB"), "--title", "E", "--yes"}).status, 0);
 }
 
+// The character set comes from the command line, else from the settings
+// file's "GEDCOM Export" section; IBMPC when neither names one.
+TEST_F(ToolGedcom, ExportWritesTheCharacterSetAsked) {
+  ASSERT_EQ(tool({"import", kvb(), sample()}).status, 0);
+  const std::string out = dir.file("OUT.GED");
+  const auto charLine = [&]() {
+    const std::string text = fileBytes(out);
+    const std::size_t at = text.find("1 CHAR ");
+    return text.substr(at, text.find('\r', at) - at);
+  };
+  ASSERT_EQ(tool({"export", kvb(), out}).status, 0);
+  EXPECT_EQ(charLine(), "1 CHAR IBMPC");
+  ASSERT_EQ(tool({"export", kvb(), out, "--charset", "utf-8"}).status, 0);
+  EXPECT_EQ(charLine(), "1 CHAR UTF-8");
+  Profile settings(dir.file("config") + "/Kovabin.ini");
+  settings.set("GEDCOM Export", "Charset", "UTF-8");
+  ASSERT_TRUE(settings.save());
+  ASSERT_EQ(tool({"export", kvb(), out}).status, 0);
+  EXPECT_EQ(charLine(), "1 CHAR UTF-8");
+  ASSERT_EQ(tool({"export", kvb(), out, "--charset", "ibmpc"}).status, 0);
+  EXPECT_EQ(charLine(), "1 CHAR IBMPC");
+  EXPECT_EQ(tool({"export", kvb(), out, "--charset", "latin-1"}).status, 2);
+}
+
+// Links that do not fit fail the run, with the counts still printed: 20
+// marriages fill his row, so the 21st and every child go unlinked.
+TEST_F(ToolGedcom, ImportFailsWhenLinksCouldNotBeMade) {
+  std::string text = "0 HEAD\n0 @H@ INDI\n1 NAME Hal /Many/\n";
+  std::string families;
+  for (int i = 1; i <= 21; ++i) {
+    text += "0 @C" + std::to_string(i) + "@ INDI\n1 NAME Kid /Many/\n";
+    families += "0 FAM\n1 HUSB @H@\n1 CHIL @C" + std::to_string(i) + "@\n";
+  }
+  const std::string in = dir.file("MANY.GED");
+  std::ofstream(in, std::ios::binary) << text << families << "0 TRLR\n";
+  const ToolRun run = tool({"import", kvb(), in});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("taviolin-tool: 22 links could not be made: person 0001 has 20 events"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Individuals imported: 22\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tav::test
