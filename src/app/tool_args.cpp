@@ -83,6 +83,8 @@ const char* toolUsageText() {
          "                [--submitter S] [--phone P] [--address A] [--comments C]\n"
          "  taviolin-tool print FILE OUT.pdf people [--full] [--sort name|age] [--names TEXT]\n"
          "                [--from N] [--to M] [--no-headers] [--no-footers]\n"
+         "  taviolin-tool print FILE OUT.pdf events [--full] [--from N] [--to M]\n"
+         "  taviolin-tool print FILE OUT.pdf (person | event) REFNO\n"
          "  taviolin-tool --help\n"
          "  taviolin-tool --version\n";
 }

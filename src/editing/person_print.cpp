@@ -46,7 +46,9 @@ struct PersonDetails {
 };
 
 EventSection sectionOf(Database& db, int eventRefno, std::string label, int estimate) {
-  EventSection s{std::move(label), estimate};
+  EventSection s;
+  s.label = std::move(label);
+  s.estimate = estimate;
   if (db.readEvent(eventRefno) == 0) return s;
   const EventRecord e = db.EventBuffer;
   if (e.day > 0 || e.month > 0 || e.year > 0)

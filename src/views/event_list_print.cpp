@@ -120,7 +120,7 @@ int eventEntryLines(const EventPrintEntry& e, bool full) {
   return lines;
 }
 
-void printEventList(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
+int printEventList(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
                     const EventListPrintOptions& options) {
   ListPageSetup setup{device,
                       job,
@@ -152,6 +152,7 @@ void printEventList(PrintDevice& device, PrintJob& job, Database& db, const Page
     }
   }
   endListJob(setup, page, failed);
+  return failed || job.aborted() || page.firstPage ? 0 : page.page;
 }
 
 }  // namespace tav
