@@ -143,13 +143,13 @@ EventHeading eventHeading(Database& db, const EventRecord& event) {
   h.principal = printedName(db, event.persons[0]);
   if (event.type == kEventMarriage && event.persons[1] > 0)
     h.spouse = printedName(db, event.persons[1]);
-  h.split = !h.spouse.empty() &&
-            h.typeWord.size() + h.principal.size() + h.spouse.size() > kHeadingLimit;
+  h.split =
+      !h.spouse.empty() && h.typeWord.size() + h.principal.size() + h.spouse.size() > kHeadingLimit;
   return h;
 }
 
-int printEventDetails(PrintDevice& device, PrintJob& job, Database& db,
-                      const PageBorders& borders, const EventRecord& event) {
+int printEventDetails(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
+                      const EventRecord& event) {
   const EventDetails details = gather(db, event);
   ListPageSetup setup{device, job, db, borders, fieldText(db.header.title), "Event details"};
   PageState page;

@@ -24,7 +24,7 @@ EventHeading eventHeading(Database& db, const EventRecord& event);
 // working copy once it is saved) and ends the document. Notes that reach
 // the frame's bottom go on over a second page. Returns the pages printed,
 // or 0 when nothing was.
-int printEventDetails(PrintDevice& device, PrintJob& job, Database& db,
-                      const PageBorders& borders, const EventRecord& event);
+int printEventDetails(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
+                      const EventRecord& event);
 
 }  // namespace tav

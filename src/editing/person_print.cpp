@@ -32,9 +32,9 @@ std::string notesAt(Database& db, std::int32_t position) {
 // the way replace what the buffers hold, and paints between pages may too.
 struct EventSection {
   std::string label;
-  int estimate = 0;      // lines besides the notes
-  std::string spouse;    // marriages with another spouse
-  std::string date;      // empty without day, month or year
+  int estimate = 0;    // lines besides the notes
+  std::string spouse;  // marriages with another spouse
+  std::string date;    // empty without day, month or year
   std::string place, source, notes;
   std::vector<std::string> parents;  // births
 };
@@ -148,9 +148,7 @@ class PersonPrinter {
     return newPage();
   }
   // The next line fits inside the frame; else it goes on at the top of a new page.
-  bool room() {
-    return page_.y + lh_ <= frameBottom() || newPage(false);
-  }
+  bool room() { return page_.y + lh_ <= frameBottom() || newPage(false); }
   void text(int x, bool bold, std::string_view t) {
     DC& dc = s_.device.dc();
     dc.selectFont(bold ? fonts().textBold : fonts().text);
@@ -251,8 +249,8 @@ class PersonPrinter {
 
 }  // namespace
 
-int printPersonDetails(PrintDevice& device, PrintJob& job, Database& db,
-                       const PageBorders& borders, int refno) {
+int printPersonDetails(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
+                       int refno) {
   const std::optional<PersonDetails> details = gather(db, refno);
   if (!details) return 0;
   ListPageSetup setup{device, job, db, borders, fieldText(db.header.title), "Person details"};

@@ -15,7 +15,7 @@ namespace tav {
 // job was cancelled, a page could not be started or the person could not be
 // read). Returns the pages printed, or 0 when nothing was. PersonBuffer
 // holds the person afterwards.
-int printPersonDetails(PrintDevice& device, PrintJob& job, Database& db,
-                       const PageBorders& borders, int refno);
+int printPersonDetails(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
+                       int refno);
 
 }  // namespace tav

@@ -121,7 +121,7 @@ int eventEntryLines(const EventPrintEntry& e, bool full) {
 }
 
 int printEventList(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
-                    const EventListPrintOptions& options) {
+                   const EventListPrintOptions& options) {
   ListPageSetup setup{device,
                       job,
                       db,

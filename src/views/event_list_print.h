@@ -43,6 +43,6 @@ int eventEntryLines(const EventPrintEntry& entry, bool full);
 // be read). Nothing is started when no event falls in the range. Returns
 // the pages printed, or 0 when nothing was.
 int printEventList(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
-                    const EventListPrintOptions& options);
+                   const EventListPrintOptions& options);
 
 }  // namespace tav

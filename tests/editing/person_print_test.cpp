@@ -49,7 +49,8 @@ class PersonPrintTest : public ::testing::Test {
   }
   Rect frame() {
     const PageBorders b = standardBorders(device->info());
-    return {b.left, b.top, device->info().pageWidth - b.right, device->info().pageHeight - b.bottom};
+    return {b.left, b.top, device->info().pageWidth - b.right,
+            device->info().pageHeight - b.bottom};
   }
   std::string date(int day, int month, int year) {
     return formatDate(f.db.dateStyle(), day, month, year);
@@ -91,14 +92,33 @@ TEST_F(PersonPrintTest, PrintsEverySectionInOrderWithLabelsBesideTheirFirstItem)
   const Drawing& page = d.pages.at(0);
   EXPECT_EQ(page.texts.at(0).text, "The Hills");
   EXPECT_TRUE(page.findText("Page 1").has_value());
-  const std::vector<std::string> expected = {
-      "Name:", "Hill, Ann", "Refno:", "0001", "Notes:", "Kept the inn",
-      "Born:", date(12, 3, 1900), "Leeds", "Source: Parish book", "Notes  -  ", "Born at home",
-      "Parents:", "Hill, George", "Hill, Mary",
-      "Baptised:", date(1, 4, 1900), "St Mary",
-      "Married:", "Dale, Tom", date(0, 0, 1920), "York",
-      "Died:", date(0, 0, 1970),
-      "Children:", "Dale, Kid  (born 1925)", "Dale, Sue  (1927 - 1990)"};
+  const std::vector<std::string> expected = {"Name:",
+                                             "Hill, Ann",
+                                             "Refno:",
+                                             "0001",
+                                             "Notes:",
+                                             "Kept the inn",
+                                             "Born:",
+                                             date(12, 3, 1900),
+                                             "Leeds",
+                                             "Source: Parish book",
+                                             "Notes  -  ",
+                                             "Born at home",
+                                             "Parents:",
+                                             "Hill, George",
+                                             "Hill, Mary",
+                                             "Baptised:",
+                                             date(1, 4, 1900),
+                                             "St Mary",
+                                             "Married:",
+                                             "Dale, Tom",
+                                             date(0, 0, 1920),
+                                             "York",
+                                             "Died:",
+                                             date(0, 0, 1970),
+                                             "Children:",
+                                             "Dale, Kid  (born 1925)",
+                                             "Dale, Sue  (1927 - 1990)"};
   EXPECT_EQ(body(page), expected);
 
   // Labels at the text column, values 12 bold characters right of it; a
@@ -120,8 +140,8 @@ TEST_F(PersonPrintTest, PrintsEverySectionInOrderWithLabelsBesideTheirFirstItem)
   EXPECT_EQ(at("Born:").y, y0 + 5 * lh);
   EXPECT_EQ(at(date(12, 3, 1900)).y, at("Born:").y);
   EXPECT_EQ(at("Leeds").y, at("Born:").y + lh + lh / 3);
-  EXPECT_EQ(at("Born at home").x, xv + page.findText("Notes  -  ")->text.size() *
-                                            metrics(fonts.text).averageCharWidth);
+  EXPECT_EQ(at("Born at home").x,
+            xv + page.findText("Notes  -  ")->text.size() * metrics(fonts.text).averageCharWidth);
   EXPECT_EQ(at("Parents:").x, x);
   EXPECT_EQ(at("Parents:").y, at("Hill, George").y);
   EXPECT_EQ(at("Hill, Mary").y, at("Hill, George").y + lh);
@@ -197,7 +217,8 @@ TEST_F(PersonPrintTest, ANameReachingTheRightLimitPutsTheForenamesOnTheNextLine)
   EXPECT_EQ(forenames->x, surname->x);
   const int h = metrics(device->fonts().textBold).height;
   EXPECT_EQ(forenames->y, surname->y + h);
-  EXPECT_EQ(page.findText("Refno:")->y, forenames->y + h + metrics(device->fonts().text).lineHeight());
+  EXPECT_EQ(page.findText("Refno:")->y,
+            forenames->y + h + metrics(device->fonts().text).lineHeight());
 
   printer.info.pageWidth = 2450;
   printer.documents.clear();

@@ -143,9 +143,9 @@ TEST_F(PrintPdf, PersonAndEventPrintOutsOfTheSampleFamily) {
     EXPECT_EQ(run.out, "Pages printed: " + std::to_string(pages.size()) + "\n");
     expectPageFurniture(pages, title);
     for (const std::string& word : words)
-      EXPECT_TRUE(std::any_of(pages[0].words.begin(), pages[0].words.end(),
-                              [&](const Word& w) { return w.text == word; }))
-          << word;
+      EXPECT_TRUE(std::any_of(pages[0].words.begin(), pages[0].words.end(), [&](const Word& w) {
+        return w.text == word;
+      })) << word;
   }
   EXPECT_EQ(pdfWords(dir.file("person.pdf")).size(), 1u) << "Josiah fits one page";
   EXPECT_EQ(pdfWords(dir.file("event.pdf")).size(), 1u);
