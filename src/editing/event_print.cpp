@@ -11,19 +11,13 @@ namespace {
 constexpr std::size_t kHeadingLimit = 125;  // longer marriage headings take two lines
 constexpr int kValueColumn = 12;            // values stand 12 bold characters right of the labels
 
-bool printable(const char (&field)[80]) {
-  return field[0] != 0 && field[0] != ' ';
-}
-
 // Everything the print-out prints, gathered first: the names read on the
 // way replace what the buffers hold, and paints between pages may too.
 struct EventDetails {
   EventHeading heading;
   std::string refno, date;
   std::string parent1, parent2;  // births: "%s,  %s"; empty when not named
-  std::string place, source;     // empty when not printed
-  bool hasNotes = false;
-  std::string notes;
+  EventPrintDetails more;
 };
 
 EventDetails gather(Database& db, const EventRecord& e) {
@@ -38,12 +32,7 @@ EventDetails gather(Database& db, const EventRecord& e) {
     if (e.persons[2] > 0) d.parent2 = printedName(db, e.persons[2], ",  ");
     if (d.parent1.empty()) std::swap(d.parent1, d.parent2);
   }
-  if (printable(e.place)) d.place = fieldText(e.place);
-  if (printable(e.source)) d.source = fieldText(e.source);
-  if (e.notes > 0 && db.readNotes(e.notes) != 0) {
-    d.hasNotes = true;
-    d.notes = db.NotesText.data();
-  }
+  d.more = eventPrintDetails(db, e);
   return d;
 }
 
@@ -73,18 +62,18 @@ class EventPrinter {
       }
       lineDown(page_, 2);
     }
-    if (!d.place.empty()) {
-      if (!labelled("Place:", d.place)) return false;
+    if (!d.more.place.empty()) {
+      if (!labelled("Place:", d.more.place)) return false;
       lineDown(page_, 2);
     }
-    if (!d.source.empty()) {
-      if (!labelled("Source:", d.source)) return false;
+    if (!d.more.source.empty()) {
+      if (!labelled("Source:", d.more.source)) return false;
       lineDown(page_, 2);
     }
-    if (d.hasNotes) {
+    if (d.more.hasNotes) {
       if (!line()) return false;
       text(page_.x, fonts().textBold, "Notes:");
-      if (printNotesText(s_, page_, xv_, d.notes) == 0) return false;
+      if (printNotesText(s_, page_, xv_, d.more.notes) == 0) return false;
       lineDown(page_, 2);
     }
     return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/printed_pages.h"
 #include "platform/print.h"
 #include "store/dates.h"
 #include "store/families.h"
@@ -19,12 +20,6 @@ namespace tav::test {
 namespace {
 
 using End = PrintedDocument::End;
-
-std::vector<std::string> body(const Drawing& page) {
-  std::vector<std::string> texts = page.textStrings();
-  texts.erase(texts.begin(), texts.begin() + 3);  // title and footer
-  return texts;
-}
 
 class EventPrintTest : public ::testing::Test {
  protected:
@@ -220,9 +215,7 @@ TEST_F(EventPrintTest, AMarriageHeadingPast125CharactersPutsToUnderOf) {
 TEST_F(EventPrintTest, NotesPastTheFrameGoOnOverPage2WithItsFurniture) {
   f.db.header.fonts[kPrintFont].size = -20;  // about 33 lines a page
   const int death = f.event(kEventDeath, kid, -1, -1, {0, 0, 1990, "Leeds", ""});
-  std::string notes;
-  for (int i = 1; i <= 40; ++i) notes += (i > 1 ? "\r\n" : "") + ("line " + std::to_string(i));
-  f.setNotes('E', death, notes);
+  f.setNotes('E', death, numberedLines("line ", 40));
   const PrintedDocument& d = print(stored(death));
   EXPECT_EQ(d.end, End::kEnded);
   ASSERT_EQ(d.pages.size(), 2u);

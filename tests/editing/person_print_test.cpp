@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/printed_pages.h"
 #include "platform/print.h"
 #include "store/dates.h"
 #include "store/families.h"
@@ -20,20 +21,6 @@ namespace tav::test {
 namespace {
 
 using End = PrintedDocument::End;
-
-// Notes of `n` numbered lines, as stored.
-std::string numberedLines(const std::string& prefix, int n) {
-  std::string text;
-  for (int i = 1; i <= n; ++i) text += (i > 1 ? "\r\n" : "") + prefix + std::to_string(i);
-  return text;
-}
-
-// The texts of a page's body: what follows the title and the footer's two.
-std::vector<std::string> body(const Drawing& page) {
-  std::vector<std::string> texts = page.textStrings();
-  texts.erase(texts.begin(), texts.begin() + 3);
-  return texts;
-}
 
 class PersonPrintTest : public ::testing::Test {
  protected:
