@@ -1,18 +1,23 @@
 // taviolin-tool print: a print-out written to a PDF file, without a display.
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "app/tool_args.h"
 #include "app/tool_host.h"
 #include "app/tool_verbs.h"
+#include "editing/event_print.h"
+#include "editing/person_print.h"
 #include "platform/print.h"
 #include "platform/window.h"
 #include "printing/print_job.h"
 #include "printing/printer.h"
-#include "store/database.h"
-#include "views/person_list_print.h"
+#include "printing/refno_range.h"
 #include "resources/show_message.h"
+#include "store/database.h"
+#include "views/event_list_print.h"
+#include "views/person_list_print.h"
 
 namespace tav {
 namespace {
@@ -45,17 +50,65 @@ int printPeople(PrintRequest& r) {
   return printPersonList(r.device, r.job, r.db, options, standardBorders(r.device.info(), true));
 }
 
+// The event list, with the checks and messages of its print dialog: there
+// is no upper limit, a To beyond the slots prints to the last event.
+int printEvents(PrintRequest& r) {
+  const ToolArgs& a = r.args;
+  const RefnoRange range = readRefnoRange(a.value("from").value_or("First"),
+                                          a.value("to").value_or("Last"), r.db.maxEvents + 1);
+  if (range.message != MSG_NONE) {
+    showMessage(r.db.host(), 0, range.message);
+    return -1;
+  }
+  return printEventList(r.device, r.job, r.db, standardBorders(r.device.info()),
+                        {a.has("full"), range.first, range.last});
+}
+
+int printPerson(PrintRequest& r) {
+  if (r.db.personFree(r.refno)) {
+    toolFailure("there is no person " + std::to_string(r.refno));
+    return -1;
+  }
+  return printPersonDetails(r.device, r.job, r.db, standardBorders(r.device.info()), r.refno);
+}
+
+int printEvent(PrintRequest& r) {
+  if (r.db.eventFree(r.refno) || r.db.readEvent(r.refno) == 0) {
+    toolFailure("there is no event " + std::to_string(r.refno));
+    return -1;
+  }
+  const EventRecord event = r.db.EventBuffer;
+  return printEventDetails(r.device, r.job, r.db, standardBorders(r.device.info()), event);
+}
+
 // What can be printed: the word after OUT.pdf, whether a refno follows it,
-// and the print-out, which returns its pages (0 none, -1 refused).
+// the options it takes, and the print-out, which returns its pages (0 none,
+// -1 refused).
 struct PrintSubject {
   const char* name;
   bool takesRefno;
+  std::set<std::string> options;
   int (*print)(PrintRequest& request);
 };
 
-constexpr PrintSubject kSubjects[] = {
-    {"people", false, printPeople},
+const PrintSubject kSubjects[] = {
+    {"people",
+     false,
+     {"full", "sort", "names", "from", "to", "no-headers", "no-footers"},
+     printPeople},
+    {"events", false, {"full", "from", "to"}, printEvents},
+    {"person", true, {}, printPerson},
+    {"event", true, {}, printEvent},
 };
+
+// Every option given is one the subject takes.
+bool takesOptions(const PrintSubject& subject, const ToolArgs& args) {
+  for (const auto& [name, value] : args.values)
+    if (subject.options.count(name) == 0) return false;
+  for (const std::string& flag : args.flags)
+    if (subject.options.count(flag) == 0) return false;
+  return true;
+}
 
 const PrintSubject* subjectNamed(const std::string& name) {
   for (const PrintSubject& s : kSubjects)
@@ -70,7 +123,8 @@ int runPrint(int argc, char** argv) {
                             {"full", "no-headers", "no-footers"});
   if (!args || args->positional.size() < 3) return toolUsage();
   const PrintSubject* subject = subjectNamed(args->positional[2]);
-  if (subject == nullptr || args->positional.size() != (subject->takesRefno ? 4u : 3u))
+  if (subject == nullptr || args->positional.size() != (subject->takesRefno ? 4u : 3u) ||
+      !takesOptions(*subject, *args))
     return toolUsage();
   const std::string sort = args->value("sort").value_or("refno");
   if (sort != "refno" && sort != "name" && sort != "age") return toolUsage();

@@ -31,6 +31,23 @@ std::string printedName(Database& db, int refno, std::string_view separator) {
   return surname + std::string(separator) + fieldText(p.forenames);
 }
 
+namespace {
+bool printable(const char (&field)[80]) {
+  return field[0] != 0 && field[0] != ' ';
+}
+}  // namespace
+
+EventPrintDetails eventPrintDetails(Database& db, const EventRecord& event) {
+  EventPrintDetails d;
+  if (printable(event.place)) d.place = fieldText(event.place);
+  if (printable(event.source)) d.source = fieldText(event.source);
+  if (event.notes > 0 && db.readNotes(event.notes) != 0) {
+    d.hasNotes = true;
+    d.notes = db.NotesText.data();
+  }
+  return d;
+}
+
 std::string eventPrintTitle(Database& db, const EventRecord& event) {
   std::string title =
       std::string(eventTypeWord(event.type)) + " " + printedName(db, event.persons[0]);

@@ -20,6 +20,16 @@ std::string_view eventTypeWord(char type);
 // cannot be read. Reads the person into PersonBuffer.
 std::string printedName(Database& db, int refno, std::string_view separator = ", ");
 
+// What the event print-outs print below an event's date: the place and
+// the source when they are neither empty nor begin with a space, and a copy
+// of the notes when the event has notes that can be read.
+struct EventPrintDetails {
+  std::string place, source;
+  bool hasNotes = false;
+  std::string notes;
+};
+EventPrintDetails eventPrintDetails(Database& db, const EventRecord& event);
+
 // An event's title as the lists print it: the type word and the principal,
 // and for a marriage whose second person is above 0, " to " and that person.
 std::string eventPrintTitle(Database& db, const EventRecord& event);

@@ -8,10 +8,6 @@
 namespace tav {
 namespace {
 
-bool printable(const char (&field)[80]) {
-  return field[0] != 0 && field[0] != ' ';
-}
-
 // Where the parts of an entry stand on its lines.
 struct EntryColumns {
   int x0 = 0;     // refno text and labels
@@ -101,12 +97,11 @@ EventPrintEntry gatherEventEntry(Database& db, const EventRecord& event, bool fu
     e.parent1 = printedName(db, event.persons[1], ",  ");
     if (event.persons[2] > 0) e.parent2 = printedName(db, event.persons[2], ",  ");
   }
-  if (printable(event.place)) e.place = fieldText(event.place);
-  if (printable(event.source)) e.source = fieldText(event.source);
-  if (event.notes > 0 && db.readNotes(event.notes) != 0) {
-    e.hasNotes = true;
-    e.notes = db.NotesText.data();
-  }
+  EventPrintDetails details = eventPrintDetails(db, event);
+  e.place = std::move(details.place);
+  e.source = std::move(details.source);
+  e.hasNotes = details.hasNotes;
+  e.notes = std::move(details.notes);
   return e;
 }
 
@@ -120,8 +115,8 @@ int eventEntryLines(const EventPrintEntry& e, bool full) {
   return lines;
 }
 
-void printEventList(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
-                    const EventListPrintOptions& options) {
+int printEventList(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
+                   const EventListPrintOptions& options) {
   ListPageSetup setup{device,
                       job,
                       db,
@@ -152,6 +147,7 @@ void printEventList(PrintDevice& device, PrintJob& job, Database& db, const Page
     }
   }
   endListJob(setup, page, failed);
+  return failed || job.aborted() || page.firstPage ? 0 : page.page;
 }
 
 }  // namespace tav

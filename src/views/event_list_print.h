@@ -40,8 +40,9 @@ int eventEntryLines(const EventPrintEntry& entry, bool full);
 
 // Prints the print-out on `device` and ends its document (or aborts it when
 // the job was cancelled, a page could not be started or an event could not
-// be read). Nothing is started when no event falls in the range.
-void printEventList(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
-                    const EventListPrintOptions& options);
+// be read). Nothing is started when no event falls in the range. Returns
+// the pages printed, or 0 when nothing was.
+int printEventList(PrintDevice& device, PrintJob& job, Database& db, const PageBorders& borders,
+                   const EventListPrintOptions& options);
 
 }  // namespace tav

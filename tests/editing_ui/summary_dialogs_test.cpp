@@ -42,7 +42,7 @@ TEST_F(SummaryTest, PersonSummaryShowsThePersonAndGreysWhatIsNotThereYet) {
     EXPECT_EQ(d.text(SHOWPERS_CHILDREN2), "");
     EXPECT_EQ(d.text(SHOWPERS_NOTES), "Lived by the sea");
     EXPECT_FALSE(d.isEnabled(SHOWPERS_RELATIONS));
-    EXPECT_FALSE(d.isEnabled(SHOWPERS_PRINT));
+    EXPECT_TRUE(d.isEnabled(SHOWPERS_PRINT)) << "the person print-out";
     d.press(SHOWPERS_CANCEL);
   });
   openPersonSummary(ann);

@@ -43,6 +43,33 @@ std::vector<PdfPage> pdfWords(const std::string& pdf) {
   return pages;
 }
 
+// Each page: the database title centred above the text, the footer with
+// the program title and the page number below it, the text between.
+void expectPageFurniture(const std::vector<PdfPage>& pages,
+                         const std::vector<std::string>& title = {"Sample", "family"}) {
+  for (std::size_t n = 0; n < pages.size(); ++n) {
+    const PdfPage& p = pages[n];
+    ASSERT_GE(p.words.size(), title.size() + 4);
+    // The title's words, centred on the sheet.
+    const Word& first = p.words[0];
+    const Word& last = p.words[title.size() - 1];
+    for (std::size_t i = 0; i < title.size(); ++i) EXPECT_EQ(p.words[i].text, title[i]);
+    EXPECT_NEAR((first.xMin + last.xMax) / 2, p.width / 2, 2.0);
+    // The footer ends the page: program title on the left, "Page n" on the right.
+    const Word& number = p.words.back();
+    EXPECT_EQ(number.text, std::to_string(n + 1));
+    const Word& footerStart = *std::find_if(p.words.begin(), p.words.end(),
+                                            [](const Word& w) { return w.text == "Taviolin"; });
+    for (std::size_t i = title.size(); i < p.words.size(); ++i) {
+      const Word& w = p.words[i];
+      if (w.yMin >= footerStart.yMin - 0.5) continue;  // the footer line itself
+      EXPECT_GT(w.yMin, first.yMax) << w.text;
+      EXPECT_GE(w.xMin, footerStart.xMin) << w.text;
+      EXPECT_LE(w.xMax, number.xMax) << w.text;
+    }
+  }
+}
+
 class PrintPdf : public ::testing::Test {
  protected:
   ProgramRun tool(std::vector<std::string> args) {
@@ -73,27 +100,7 @@ TEST_F(PrintPdf, PersonListPagesHaveTheirTitleAboveAndFooterBelowTheText) {
     const ProgramRun info = runProgram("/usr/bin/pdfinfo", {pdf});
     EXPECT_NE(info.out.find("Pages:           " + std::to_string(pages.size()) + "\n"),
               std::string::npos);
-    for (std::size_t n = 0; n < pages.size(); ++n) {
-      const PdfPage& p = pages[n];
-      ASSERT_GE(p.words.size(), 6u);
-      // The title's two words, centred on the sheet.
-      const Word& first = p.words[0];
-      const Word& second = p.words[1];
-      EXPECT_EQ(first.text + " " + second.text, "Sample family");
-      EXPECT_NEAR((first.xMin + second.xMax) / 2, p.width / 2, 2.0);
-      // The footer ends the page: program title on the left, "Page n" on the right.
-      const Word& number = p.words.back();
-      EXPECT_EQ(number.text, std::to_string(n + 1));
-      const Word& footerStart = *std::find_if(p.words.begin(), p.words.end(),
-                                              [](const Word& w) { return w.text == "Taviolin"; });
-      for (std::size_t i = 2; i < p.words.size(); ++i) {
-        const Word& w = p.words[i];
-        if (w.yMin >= footerStart.yMin - 0.5) continue;  // the footer line itself
-        EXPECT_GT(w.yMin, first.yMax) << w.text;
-        EXPECT_GE(w.xMin, footerStart.xMin) << w.text;
-        EXPECT_LE(w.xMax, number.xMax) << w.text;
-      }
-    }
+    expectPageFurniture(pages);
   }
 }
 
@@ -111,6 +118,50 @@ TEST_F(PrintPdf, ARefusedRangeOrAnEmptySelectionLeavesNoFile) {
     EXPECT_NE(run.err.find(std::string("taviolin-tool: ") + message), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(pdf));
   }
+}
+
+TEST_F(PrintPdf, PersonAndEventPrintOutsOfTheSampleFamily) {
+  struct Case {
+    std::vector<std::string> subject, title, words;
+  };
+  const Case cases[] = {
+      {{"person", "1"},
+       {"Sample", "family"},
+       {"Name:", "Ashgrove,", "Josiah", "Born:", "Married:", "Children:"}},
+      {{"event", "1"}, {"Sample", "family"}, {"Birth", "Ashgrove,", "Refno:", "0001", "Date:"}},
+      {{"events", "--full"}, {"Sample", "family", "-", "Event", "List"}, {"Date:"}},
+  };
+  for (const auto& [subject, title, words] : cases) {
+    SCOPED_TRACE(subject[0]);
+    const std::string pdf = dir.file(subject[0] + ".pdf");
+    std::vector<std::string> args = {"print", kvb, pdf};
+    args.insert(args.end(), subject.begin(), subject.end());
+    const ProgramRun run = tool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<PdfPage> pages = pdfWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(run.out, "Pages printed: " + std::to_string(pages.size()) + "\n");
+    expectPageFurniture(pages, title);
+    for (const std::string& word : words)
+      EXPECT_TRUE(std::any_of(pages[0].words.begin(), pages[0].words.end(), [&](const Word& w) {
+        return w.text == word;
+      })) << word;
+  }
+  EXPECT_EQ(pdfWords(dir.file("person.pdf")).size(), 1u) << "Josiah fits one page";
+  EXPECT_EQ(pdfWords(dir.file("event.pdf")).size(), 1u);
+}
+
+TEST_F(PrintPdf, AFreeSlotOrAnOptionOfTheListsPrintsNothing) {
+  const std::string pdf = dir.file("none.pdf");
+  const ProgramRun person = tool({"print", kvb, pdf, "person", "399"});
+  EXPECT_EQ(person.status, 1);
+  EXPECT_NE(person.err.find("taviolin-tool: there is no person 399"), std::string::npos);
+  const ProgramRun event = tool({"print", kvb, pdf, "event", "1499"});
+  EXPECT_EQ(event.status, 1);
+  EXPECT_NE(event.err.find("taviolin-tool: there is no event 1499"), std::string::npos);
+  EXPECT_EQ(tool({"print", kvb, pdf, "person", "1", "--full"}).status, 2);
+  EXPECT_EQ(tool({"print", kvb, pdf, "events", "--sort", "name"}).status, 2);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "editing/person_details.h"
 #include "editing/ui/event_dialogs.h"
 #include "editing/ui/notes_buttons.h"
+#include "editing/ui/print_details.h"
 #include "editing/ui/relative_dialogs.h"
 #include "platform/window.h"
 #include "resources/dialogue.h"
@@ -22,7 +23,6 @@ namespace {
 // Buttons whose windows and print-out are not part of the program yet.
 constexpr int kNotYetAvailable[] = {
     PERSON_RELATIONS,
-    PERSON_PRINT,
     PERSON_ANCESTOR_CHART,
     PERSON_DESCENDANT_CHART,
 };
@@ -159,7 +159,7 @@ void pressDetails(PersonDialog& s, WindowHandle dialog, int id) {
   takeStored(s, dialog);
 }
 
-// Go to, Create and Link to save the person first. A person without a
+// Go to, Create, Link to and Print save the person first. A person without a
 // surname goes nowhere: silently when nothing changed (for Create, when
 // nothing but the notes changed), else after message 22.
 bool saveBeforeRelatives(PersonDialog& s, WindowHandle dialog, bool notesCount) {
@@ -196,6 +196,13 @@ void pressRelatives(PersonDialog& s, WindowHandle dialog, int id) {
     endDialog(dialog, 1);
   else
     takeStored(s, dialog);
+}
+
+// The person print-out, of the person as just saved.
+void pressPrint(PersonDialog& s, WindowHandle dialog) {
+  if (!saveBeforeRelatives(s, dialog, true)) return;
+  printPerson(s.session, dialog, s.refno);
+  takeStored(s, dialog);
 }
 
 void erasePerson(PersonDialog& s, WindowHandle dialog) {
@@ -245,6 +252,9 @@ void command(PersonDialog& s, WindowHandle dialog, int id) {
     case PERSON_CREATE:
     case PERSON_LINK:
       pressRelatives(s, dialog, id);
+      break;
+    case PERSON_PRINT:
+      pressPrint(s, dialog);
       break;
     case PERSON_COPY_NOTES:
       copyNotes(s.session.db, s.session.host, dialog, PERSON_NOTES);

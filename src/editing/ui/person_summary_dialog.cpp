@@ -2,6 +2,7 @@
 #include "editing/end_command.h"
 #include "editing/notes_text.h"
 #include "editing/person_summary.h"
+#include "editing/ui/print_details.h"
 #include "editing/ui/summary_dialogs.h"
 #include "resources/dialogue.h"
 #include "store/database.h"
@@ -11,8 +12,8 @@
 namespace tav {
 namespace {
 
-// The buttons of windows and print-outs the program does not have yet.
-constexpr int kNotYetAvailable[] = {SHOWPERS_RELATIONS, SHOWPERS_PRINT};
+// The direct relations window is not part of the program yet.
+constexpr int kNotYetAvailable[] = {SHOWPERS_RELATIONS};
 
 struct PersonSummaryDialog {
   Session& session;
@@ -75,6 +76,10 @@ void command(PersonSummaryDialog& s, WindowHandle dialog, int id) {
       break;
     case SHOWPERS_FEMALE:
       toggle(s, dialog, 'F');
+      break;
+    // The person as stored: edits not yet saved are not printed.
+    case SHOWPERS_PRINT:
+      printPerson(s.session, dialog, s.summary.refno);
       break;
     case SHOWPERS_OK:
       pressOk(s, dialog);

@@ -8,6 +8,7 @@
 #include "editing/editing_state.h"
 #include "printing/print_job.h"
 #include "editing/ui/person_select_dialog.h"
+#include "editing/ui/print_details.h"
 #include "editing/ui/relative_dialogs.h"
 #include "platform/common_dialogs.h"
 #include "platform/print.h"
@@ -56,7 +57,12 @@ struct MainWindow {
   MainWindow(const MainWindowSetup& s, WindowHandle window)
       : setup(s),
         db(*s.host, *s.files),
-        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, printing, window} {}
+        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, printing, window} {
+    // The event dialogs' Print: the editing dialogs are given it here.
+    editing.printEvent = [this](WindowHandle owner, const EventRecord& event) {
+      printEvent(session, owner, event);
+    };
+  }
   MainWindowSetup setup;
   Database db;
   PersonNavigation nav;
