@@ -1,5 +1,6 @@
 #include "editing/ui/person_dialog.h"
 
+#include "editing/editing_state.h"
 #include "editing/end_command.h"
 #include "editing/person_details.h"
 #include "editing/ui/event_dialogs.h"
@@ -23,8 +24,6 @@ constexpr bool kRelativeDialogsBuilt = false;
 constexpr int kNotYetAvailable[] = {
     PERSON_RELATIONS,
     PERSON_PRINT,
-    PERSON_ANCESTOR_CHART,
-    PERSON_DESCENDANT_CHART,
 };
 constexpr int kRelativeButtons[] = {PERSON_GOTO, PERSON_CREATE, PERSON_LINK};
 
@@ -77,6 +76,11 @@ void fill(PersonDialog& s, WindowHandle dialog) {
     setItemText(dialog, PERSON_NOTES, db.NotesText.data());
   for (int id : kNotYetAvailable) enableWindow(dialogItem(dialog, id), false);
   for (int id : kRelativeButtons) enableWindow(dialogItem(dialog, id), kRelativeDialogsBuilt);
+  const EditingState& editing = s.session.editing;
+  enableWindow(dialogItem(dialog, PERSON_ANCESTOR_CHART),
+               static_cast<bool>(editing.openAncestorChart));
+  enableWindow(dialogItem(dialog, PERSON_DESCENDANT_CHART),
+               static_cast<bool>(editing.openDescendantChart));
 }
 
 // The names and, once changed, the notes into the working copy and
@@ -176,6 +180,16 @@ void erasePerson(PersonDialog& s, WindowHandle dialog) {
   endDialog(dialog, 1);
 }
 
+// A chart button saves the person as Go to does; a person still without a
+// surname gets no chart.
+void pressChart(PersonDialog& s, WindowHandle dialog,
+                const std::function<void(WindowHandle, int)>& open) {
+  if (!open) return;
+  if (!takeEdits(s, dialog) || !save(s, dialog)) return;
+  if (noSurname(trimBlanks(fieldText(s.working.surname)))) return;
+  open(dialog, s.refno);
+}
+
 // The sex buttons are checked by the dialog alone.
 void setSex(PersonDialog& s, WindowHandle dialog, char sex) {
   s.working.sex = sex;
@@ -210,6 +224,12 @@ void command(PersonDialog& s, WindowHandle dialog, int id) {
       break;
     case PERSON_OK:
       pressOk(s, dialog);
+      break;
+    case PERSON_ANCESTOR_CHART:
+      pressChart(s, dialog, s.session.editing.openAncestorChart);
+      break;
+    case PERSON_DESCENDANT_CHART:
+      pressChart(s, dialog, s.session.editing.openDescendantChart);
       break;
     default:
       break;
