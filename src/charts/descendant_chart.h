@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/message.h"
 #include "store/database.h"
 
 namespace tav {
@@ -18,6 +19,9 @@ inline constexpr int kMostDescendantNodes = 499;
 inline constexpr int kUnknownParent = 1001;
 inline constexpr int kNoBirthYear = 10000;  // sorts after every real year
 inline constexpr int kMostChartRows = 16;
+
+// The generations setting as the chart takes it: below 2 is 4, above 10 is 10.
+int descendantGenerations(int stored);
 
 // One couple (or one person) of the tree.
 struct DescendantNode {
@@ -45,7 +49,7 @@ struct DisplayEntry {
 };
 
 // The lines of one person in a box; empty lines are not drawn.
-struct BoxText {
+struct DescendantBoxText {
   std::string line1, line2, dates;
 };
 
@@ -54,7 +58,7 @@ struct BoxLayout {
   int generation = 0;
   int x = 0, y = 0;
   int height = 0;
-  int width = 0;  // person column + " = " + spouse column
+  int width = 0;        // person column + " = " + spouse column
   int equalsLeft = -1;  // offsets from x; -1 without a spouse
   int spouseLeft = -1;
   int upLink = -1;    // the line to the parents; -1 for the first entry
@@ -73,7 +77,7 @@ struct ChartHit {
 };
 
 struct ChartColours {
-  Color window = kWhite;    // box background
+  Color window = kWhite;  // box background
   Color text = kBlack;
   Color selected{128, 128, 128};  // the selected person's part of a box
 };
@@ -84,7 +88,7 @@ struct DescendantChart {
   int person = -1;
   std::vector<DescendantNode> nodes;
   std::vector<DisplayEntry> entries;
-  std::vector<BoxText> texts;
+  std::vector<DescendantBoxText> texts;
   std::vector<BoxLayout> boxes;
   std::vector<ChartRow> rows;
   int width = 0, height = 0;  // the extent
@@ -113,9 +117,9 @@ bool layoutDescendantChart(Host& host, WindowHandle owner, DescendantChart& char
 
 // What a paint needs besides the chart.
 struct DescendantPaint {
-  Rect view;           // the part of the chart shown, in chart units
-  int selected = -1;   // refno of the selected person or spouse
-  int penWidth = 1;    // of the lines
+  Rect view;          // the part of the chart shown, in chart units
+  int selected = -1;  // refno of the selected person or spouse
+  int penWidth = 1;   // of the lines
   ChartColours colours;
 };
 
@@ -127,5 +131,19 @@ int paintDescendantChart(DescendantChart& chart, DC& dc, const DescendantPaint& 
 // The person under a point of the last paint: the spouse in the spouse
 // column, else the person; -1 outside every box.
 int descendantHit(const DescendantChart& chart, Point at);
+
+// Scrolling counts steps of this many chart units.
+inline constexpr int kChartScrollUnit = 20;
+
+// Where a scroll request leads from `position` along one axis: `client` is
+// the client area's width (height), `extent` the chart's. Line steps are a
+// thirtieth of the width (a twentieth of the height), page steps the whole;
+// the result stays between 0 and the last position that fills the window,
+// and is 0 when the chart is smaller than the window.
+int descendantScroll(int position, ScrollRequest request, int thumb, int client, int extent,
+                     bool horizontal);
+
+// The horizontal position a chart opens at: its chosen person in the middle.
+int descendantStartColumn(const DescendantChart& chart, int clientWidth);
 
 }  // namespace tav

@@ -8,9 +8,9 @@
 namespace tav {
 namespace {
 
-const BoxText kNoText{};
+const DescendantBoxText kNoText{};
 
-const BoxText& textAt(const DescendantChart& chart, int index) {
+const DescendantBoxText& textAt(const DescendantChart& chart, int index) {
   return index < 0 ? kNoText : chart.texts[static_cast<std::size_t>(index)];
 }
 
@@ -18,15 +18,16 @@ const DescendantNode& nodeOf(const DescendantChart& chart, int entry) {
   return chart.nodes[static_cast<std::size_t>(chart.entries[static_cast<std::size_t>(entry)].node)];
 }
 
-int widest(DC& dc, const BoxText& t) {
-  return std::max({dc.textExtent(t.line1).cx, dc.textExtent(t.line2).cx, dc.textExtent(t.dates).cx});
+int widest(DC& dc, const DescendantBoxText& t) {
+  return std::max(
+      {dc.textExtent(t.line1).cx, dc.textExtent(t.line2).cx, dc.textExtent(t.dates).cx});
 }
 
 BoxLayout measureBox(const DescendantChart& chart, DC& dc, int entry) {
   const DisplayEntry& e = chart.entries[static_cast<std::size_t>(entry)];
   const DescendantNode& node = nodeOf(chart, entry);
-  const BoxText& person = textAt(chart, node.personText);
-  const BoxText& spouse = textAt(chart, node.spouseText);
+  const DescendantBoxText& person = textAt(chart, node.personText);
+  const DescendantBoxText& spouse = textAt(chart, node.spouseText);
   const int p = widest(dc, person);
   const int q = widest(dc, spouse);
   const int equals = e.spouse == -1 ? 0 : dc.textExtent(" = ").cx;
@@ -65,7 +66,9 @@ bool centringSweep(DescendantChart& chart) {
     for (int first = row.first; first < end;) {
       const int parent = chart.entries[static_cast<std::size_t>(first)].parentEntry;
       int last = first;
-      while (last + 1 < end && chart.entries[static_cast<std::size_t>(last + 1)].parentEntry == parent) ++last;
+      while (last + 1 < end &&
+             chart.entries[static_cast<std::size_t>(last + 1)].parentEntry == parent)
+        ++last;
       const BoxLayout& a = chart.boxes[static_cast<std::size_t>(first)];
       const BoxLayout& b = chart.boxes[static_cast<std::size_t>(last)];
       const int v = (a.x + a.upLink + b.x + b.upLink) / 2;
@@ -100,6 +103,10 @@ bool layoutDescendantChart(Host& host, WindowHandle owner, DescendantChart& char
   for (int k = 0; k < count; ++k) {
     BoxLayout box = measureBox(chart, dc, k);
     if (box.generation >= kMostChartRows) {
+      // Nothing half laid out is left to paint.
+      chart.boxes.clear();
+      chart.rows.clear();
+      chart.width = chart.height = chart.rootMiddle = 0;
       showMessage(host, owner, MSG_TOO_MANY_GENERATIONS);
       return false;
     }
@@ -135,12 +142,14 @@ bool overlaps(const Rect& view, int left, int top, int right, int bottom) {
 }
 
 void line(DC& dc, const Rect& view, int x1, int y1, int x2, int y2) {
-  if (!overlaps(view, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1)) return;
+  if (!overlaps(view, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
+                std::max(y1, y2) + 1))
+    return;
   dc.moveTo(x1 - view.left, y1 - view.top);
   dc.lineTo(x2 - view.left, y2 - view.top);
 }
 
-void drawColumn(DC& dc, int x, int y, int lh, const BoxText& t) {
+void drawColumn(DC& dc, int x, int y, int lh, const DescendantBoxText& t) {
   dc.textOut(x, y, t.line1);
   if (!t.line2.empty()) dc.textOut(x, y += lh, t.line2);
   if (!t.dates.empty()) dc.textOut(x, y + lh, t.dates);
@@ -154,12 +163,13 @@ void paintBox(DescendantChart& chart, DC& dc, const DescendantPaint& paint, int 
   const Rect box{x, y, x + b.width, y + b.height};
   dc.fillRect(box, paint.colours.window);
   if (paint.selected > 0 && paint.selected == e.person)
-    dc.fillRect({x, y, b.equalsLeft < 0 ? box.right : x + b.equalsLeft, box.bottom}, paint.colours.selected);
+    dc.fillRect({x, y, b.equalsLeft < 0 ? box.right : x + b.equalsLeft, box.bottom},
+                paint.colours.selected);
   else if (paint.selected > 0 && paint.selected == e.spouse && b.spouseLeft >= 0)
     dc.fillRect({x + b.spouseLeft, y, box.right, box.bottom}, paint.colours.selected);
-  const BoxText& person = textAt(chart, node.personText);
+  const DescendantBoxText& person = textAt(chart, node.personText);
   if (!person.line1.empty()) drawColumn(dc, x, y, chart.lh, person);
-  const BoxText& spouse = textAt(chart, node.spouseText);
+  const DescendantBoxText& spouse = textAt(chart, node.spouseText);
   if (b.equalsLeft >= 0 && !spouse.line1.empty()) {
     dc.textOut(x + b.equalsLeft, y, " =");
     drawColumn(dc, x + b.spouseLeft, y, chart.lh, spouse);
@@ -173,11 +183,13 @@ void paintBox(DescendantChart& chart, DC& dc, const DescendantPaint& paint, int 
 void paintSiblingBar(const DescendantChart& chart, DC& dc, const Rect& view, int first, int end) {
   int lastPerson = first;
   for (int k = first + 1; k < end; ++k)
-    if (chart.entries[static_cast<std::size_t>(k)].person != chart.entries[static_cast<std::size_t>(k - 1)].person)
+    if (chart.entries[static_cast<std::size_t>(k)].person !=
+        chart.entries[static_cast<std::size_t>(k - 1)].person)
       lastPerson = k;
   const BoxLayout& a = chart.boxes[static_cast<std::size_t>(first)];
   const BoxLayout& b = chart.boxes[static_cast<std::size_t>(lastPerson)];
-  const int hang = hangPoint(chart.boxes[static_cast<std::size_t>(chart.entries[static_cast<std::size_t>(first)].parentEntry)]);
+  const int hang = hangPoint(chart.boxes[static_cast<std::size_t>(
+      chart.entries[static_cast<std::size_t>(first)].parentEntry)]);
   const int left = std::min(a.x + a.upLink, hang);
   const int right = std::max(b.x + b.upLink, hang);
   const int y = a.y - chart.lh;
@@ -193,10 +205,12 @@ void paintLines(const DescendantChart& chart, DC& dc, const Rect& view) {
     if (b.upLink > 0) line(dc, view, b.x + b.upLink, b.y, b.x + b.upLink, b.y - lh);
     if (e.firstChild >= 0) line(dc, view, hangPoint(b), b.y + lh, hangPoint(b), b.y + 4 * lh + 1);
     const bool startsGroup =
-        e.parentEntry >= 0 && (k == 0 || chart.entries[static_cast<std::size_t>(k - 1)].parentEntry != e.parentEntry);
+        e.parentEntry >= 0 &&
+        (k == 0 || chart.entries[static_cast<std::size_t>(k - 1)].parentEntry != e.parentEntry);
     if (!startsGroup) continue;
     int end = k + 1;
-    while (end < count && chart.entries[static_cast<std::size_t>(end)].parentEntry == e.parentEntry) ++end;
+    while (end < count && chart.entries[static_cast<std::size_t>(end)].parentEntry == e.parentEntry)
+      ++end;
     paintSiblingBar(chart, dc, view, k, end);
   }
 }
@@ -227,6 +241,47 @@ int descendantHit(const DescendantChart& chart, Point at) {
     return e.person;
   }
   return -1;
+}
+
+int descendantScroll(int position, ScrollRequest request, int thumb, int client, int extent,
+                     bool horizontal) {
+  const int unit = kChartScrollUnit;
+  const int line = horizontal ? (client / 30) / unit : (client / 20) / unit;
+  const int page = client / unit;
+  const int last = extent / unit - client / unit;
+  int to = position;
+  switch (request) {
+    case ScrollRequest::kLineUp:
+      to = position - line;
+      break;
+    case ScrollRequest::kLineDown:
+      to = position + line;
+      break;
+    case ScrollRequest::kPageUp:
+      to = position - page;
+      break;
+    case ScrollRequest::kPageDown:
+      to = position + page;
+      break;
+    case ScrollRequest::kTop:
+      to = 0;
+      break;
+    case ScrollRequest::kBottom:
+      to = last;
+      break;
+    case ScrollRequest::kThumbPosition:
+      to = thumb;
+      break;
+    default:
+      return position;
+  }
+  if (to < 1) to = 0;
+  if (to > last) to = last;
+  return std::max(to, 0);
+}
+
+int descendantStartColumn(const DescendantChart& chart, int clientWidth) {
+  return std::max(0, chart.rootMiddle / kChartScrollUnit - clientWidth / (2 * kChartScrollUnit));
 }
 
 }  // namespace tav

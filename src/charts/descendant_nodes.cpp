@@ -78,7 +78,8 @@ int coupleWith(Database& db, DescendantChart& chart, int i, int partner, Partner
     if (couple < 0) return -1;
   }
   partners.push_back({partner, couple});
-  if (hasSameCoupleElsewhere(chart, couple)) chart.nodes[static_cast<std::size_t>(couple)].drawn = false;
+  if (hasSameCoupleElsewhere(chart, couple))
+    chart.nodes[static_cast<std::size_t>(couple)].drawn = false;
   return couple;
 }
 
@@ -115,7 +116,8 @@ bool addChildren(Database& db, DescendantChart& chart, int i, int generations, P
     if (other < 1) other = kUnknownParent;
     auto listed = std::find_if(partners.begin(), partners.end(),
                                [&](const Partner& p) { return p.refno == other; });
-    const int couple = listed != partners.end() ? listed->node : coupleWith(db, chart, i, other, partners);
+    const int couple =
+        listed != partners.end() ? listed->node : coupleWith(db, chart, i, other, partners);
     if (couple < 0) return false;
     const DescendantNode& parents = chart.nodes[static_cast<std::size_t>(couple)];
     if (!parents.drawn || parents.shownElsewhere) continue;
@@ -138,6 +140,11 @@ bool addChildren(Database& db, DescendantChart& chart, int i, int generations, P
 }
 
 }  // namespace
+
+int descendantGenerations(int stored) {
+  if (stored < 2) return 4;
+  return std::min(stored, 10);
+}
 
 int buildDescendantNodes(Database& db, DescendantChart& chart, int person, int generations) {
   chart = DescendantChart{};
@@ -184,12 +191,14 @@ void orderDescendantEntries(DescendantChart& chart) {
   // Sorting a generation only after the one above it has its final places
   // gives the order the keys ask for in one pass per generation: parents
   // first, then birth year, refno and the spouse's refno.
-  std::stable_sort(chart.entries.begin(), chart.entries.end(),
-                   [](const DisplayEntry& a, const DisplayEntry& b) { return a.generation < b.generation; });
+  std::stable_sort(
+      chart.entries.begin(), chart.entries.end(),
+      [](const DisplayEntry& a, const DisplayEntry& b) { return a.generation < b.generation; });
   auto begin = chart.entries.begin();
   while (begin != chart.entries.end()) {
-    auto end = std::find_if(begin, chart.entries.end(),
-                            [&](const DisplayEntry& e) { return e.generation != begin->generation; });
+    auto end = std::find_if(begin, chart.entries.end(), [&](const DisplayEntry& e) {
+      return e.generation != begin->generation;
+    });
     for (auto e = begin; e != end; ++e) e->parentEntry = parentOf(*e);
     std::sort(begin, end, [&](const DisplayEntry& a, const DisplayEntry& b) {
       const DescendantNode& na = chart.nodes[static_cast<std::size_t>(a.node)];
@@ -198,7 +207,8 @@ void orderDescendantEntries(DescendantChart& chart) {
              std::tie(b.parentEntry, nb.sortBirth, nb.person, nb.spouse);
     });
     for (auto e = begin; e != end; ++e)
-      chart.nodes[static_cast<std::size_t>(e->node)].entry = static_cast<int>(e - chart.entries.begin());
+      chart.nodes[static_cast<std::size_t>(e->node)].entry =
+          static_cast<int>(e - chart.entries.begin());
     begin = end;
   }
   for (int k = static_cast<int>(chart.entries.size()) - 1; k >= 0; --k) {
@@ -220,8 +230,8 @@ std::string boxForenames(const char* forenames) {
   return f;
 }
 
-BoxText personBoxText(const PersonRecord& p, bool shownElsewhere) {
-  BoxText text;
+DescendantBoxText personBoxText(const PersonRecord& p, bool shownElsewhere) {
+  DescendantBoxText text;
   const std::string surname = p.surname;
   const std::string forenames = boxForenames(p.forenames);
   if (surname.size() + forenames.size() + 8 < 30) {
@@ -244,12 +254,12 @@ BoxText personBoxText(const PersonRecord& p, bool shownElsewhere) {
   return text;
 }
 
-int addText(DescendantChart& chart, BoxText text) {
+int addText(DescendantChart& chart, DescendantBoxText text) {
   chart.texts.push_back(std::move(text));
   return static_cast<int>(chart.texts.size()) - 1;
 }
 
-const BoxText kUnknownText{"(unknown)", "", ""};
+const DescendantBoxText kUnknownText{"(unknown)", "", ""};
 
 }  // namespace
 
@@ -259,8 +269,8 @@ void descendantBoxTexts(Database& db, DescendantChart& chart) {
   for (const DisplayEntry& entry : chart.entries) {
     DescendantNode& node = chart.nodes[static_cast<std::size_t>(entry.node)];
     node.personText = node.spouseText = -1;
-    const bool samePerson =
-        previous != nullptr && previous->generation == entry.generation && previous->person == entry.person;
+    const bool samePerson = previous != nullptr && previous->generation == entry.generation &&
+                            previous->person == entry.person;
     if (samePerson) {
       // Another couple of the person beside: its person column stays empty.
       node.personText = addText(chart, {});

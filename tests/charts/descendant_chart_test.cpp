@@ -1,5 +1,7 @@
 // The descendant chart's engine on the recording DC: which couples the tree
 // holds, their order, the box texts, the layout and the hits.
+#include "charts/descendant_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <tuple>
 #include <vector>
 
-#include "charts/descendant_chart.h"
 #include "support/family.h"
 #include "support/recording_dc.h"
 
@@ -38,14 +39,15 @@ struct Chart {
       out.push_back(std::to_string(e.person) + "=" + std::to_string(e.spouse));
     return out;
   }
-  const BoxText& personText(int entry) const {
+  const DescendantBoxText& personText(int entry) const {
     return chart.texts[static_cast<std::size_t>(nodeOf(entry).personText)];
   }
-  const BoxText& spouseText(int entry) const {
+  const DescendantBoxText& spouseText(int entry) const {
     return chart.texts[static_cast<std::size_t>(nodeOf(entry).spouseText)];
   }
   const DescendantNode& nodeOf(int entry) const {
-    return chart.nodes[static_cast<std::size_t>(chart.entries[static_cast<std::size_t>(entry)].node)];
+    return chart
+        .nodes[static_cast<std::size_t>(chart.entries[static_cast<std::size_t>(entry)].node)];
   }
   int entryOf(int person) const {
     for (std::size_t k = 0; k < chart.entries.size(); ++k)
@@ -88,7 +90,8 @@ TEST(DescendantBoxTexts, NamesAndYearsAsTheBoxShowsThem) {
       {"Abcdefghij", "Klmnopqrstuv", 0, 0, "Abcdefghij,", "Klmnopqrstuv", ""},
       // 31 characters and more are cut at the last space, comma or hyphen...
       {"Lee", "Abcdefghijklmno Pqrstuvwxyzabcd", 0, 0, "Lee, Abcdefghijklmno", "", ""},
-      {"Lee", "Mary-Anne Elizabeth Josephine-Louise", 0, 0, "Lee,", "Mary-Anne Elizabeth Josephine", ""},
+      {"Lee", "Mary-Anne Elizabeth Josephine-Louise", 0, 0, "Lee,", "Mary-Anne Elizabeth Josephine",
+       ""},
       // ...or at 31 without one.
       {"Lee", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 0, 0, "Lee,", a31.c_str(), ""},
       // A surname of 31 characters has no room for the comma.
@@ -104,7 +107,7 @@ TEST(DescendantBoxTexts, NamesAndYearsAsTheBoxShowsThem) {
     if (c.died) child.died(c.died);
     Chart chart(f, root);
     ASSERT_EQ(chart.count, 2);
-    const BoxText& text = chart.personText(chart.entryOf(child));
+    const DescendantBoxText& text = chart.personText(chart.entryOf(child));
     EXPECT_EQ(text.line1, c.line1);
     EXPECT_EQ(text.line2, c.line2);
     EXPECT_EQ(text.dates, c.dates);
@@ -157,8 +160,9 @@ TEST(DescendantNodes, ChildOfOneRecordedParentHangsFromAnUnknownPartner) {
   const int b = f.person("Brown", "Bo").born(1920).parents(tom, sue);
   Chart chart(f, tom);
   // The unknown partner comes after every real one.
-  EXPECT_EQ(chart.couples(), (std::vector<std::string>{couple(tom, sue), couple(tom, kUnknownParent),
-                                                       couple(b, -1), couple(a, -1)}));
+  EXPECT_EQ(chart.couples(),
+            (std::vector<std::string>{couple(tom, sue), couple(tom, kUnknownParent), couple(b, -1),
+                                      couple(a, -1)}));
   EXPECT_EQ(chart.spouseText(1).line1, "(unknown)");
   EXPECT_EQ(chart.spouseText(1).dates, "");
 }
@@ -182,9 +186,9 @@ TEST(DescendantOrder, SiblingsByBirthYearUnknownLastThenRefno) {
   const int twinA = f.person("Brown", "Twin").born(1925).parents(tom, 0);
   const int twinB = f.person("Brown", "Twin").born(1925).parents(tom, 0);
   Chart chart(f, tom);
-  EXPECT_EQ(chart.couples(), (std::vector<std::string>{couple(tom, kUnknownParent), couple(twinA, -1),
-                                                       couple(twinB, -1), couple(late, -1),
-                                                       couple(noYear, -1)}));
+  EXPECT_EQ(chart.couples(),
+            (std::vector<std::string>{couple(tom, kUnknownParent), couple(twinA, -1),
+                                      couple(twinB, -1), couple(late, -1), couple(noYear, -1)}));
 }
 
 // Grandchildren stand under their own parents, not in the order of their
@@ -201,8 +205,8 @@ TEST(DescendantOrder, FamiliesStayTogetherUnderTheirParents) {
   Chart chart(f, root);
   EXPECT_EQ(chart.couples(),
             (std::vector<std::string>{couple(root, kUnknownParent), couple(older, kUnknownParent),
-                                      couple(younger, kUnknownParent), couple(o1, -1), couple(o2, -1),
-                                      couple(y1, -1), couple(y2, -1)}));
+                                      couple(younger, kUnknownParent), couple(o1, -1),
+                                      couple(o2, -1), couple(y1, -1), couple(y2, -1)}));
   EXPECT_EQ(chart.chart.entries[1].firstChild, chart.entryOf(o1));
   EXPECT_EQ(chart.chart.entries[2].firstChild, chart.entryOf(y1));
 }
@@ -233,8 +237,9 @@ TEST(DescendantNodes, CousinsChildIsDrawnExactlyOnce) {
     const int c = f.person("Root", "C").born(1955).parents(a, b);
     Chart chart(f, root);
     const auto drawnAs = [&](int person) {
-      return std::count_if(chart.chart.entries.begin(), chart.chart.entries.end(),
-                           [&](const DisplayEntry& e) { return e.person == person || e.spouse == person; });
+      return std::count_if(
+          chart.chart.entries.begin(), chart.chart.entries.end(),
+          [&](const DisplayEntry& e) { return e.person == person || e.spouse == person; });
     };
     EXPECT_EQ(drawnAs(c), 1);
     const int under = chart.chart.entries[static_cast<std::size_t>(chart.entryOf(c))].parentEntry;
@@ -290,12 +295,15 @@ TEST(DescendantLayout, WideTreeSettlesCentredWithoutOverlap) {
   Family f(200, 400);
   const int root = f.person("Root", "Rosalind Anne");
   for (int i = 0; i < 4; ++i) {
-    const int child = f.person("Child", "Number " + std::to_string(i)).born(1900 + i).parents(root, 0);
+    const int child =
+        f.person("Child", "Number " + std::to_string(i)).born(1900 + i).parents(root, 0);
     for (int p = 0; p < 3; ++p) {
       const int partner = f.person("Partner", std::string(1 + 5 * p, 'x'));
       if (p == 1) f.marriage(child, partner);
       for (int k = 0; k < 3 - (i + p) % 2; ++k)
-        f.person("Grandchild", std::string(1 + (i * 3 + k) % 9, 'g')).born(1930 + k).parents(child, partner);
+        f.person("Grandchild", std::string(1 + (i * 3 + k) % 9, 'g'))
+            .born(1930 + k)
+            .parents(child, partner);
     }
   }
   Chart chart(f, root);
@@ -309,10 +317,13 @@ TEST(DescendantLayout, WideTreeSettlesCentredWithoutOverlap) {
       EXPECT_GT(c.boxes[static_cast<std::size_t>(k + 1)].x, box.x + box.width) << "entry " << k;
     }
     const int parent = c.entries[static_cast<std::size_t>(k)].parentEntry;
-    const bool startsGroup = parent >= 0 && c.entries[static_cast<std::size_t>(k - 1)].parentEntry != parent;
+    const bool startsGroup =
+        parent >= 0 && c.entries[static_cast<std::size_t>(k - 1)].parentEntry != parent;
     if (!startsGroup) continue;
     int last = k;
-    while (last + 1 < entries && c.entries[static_cast<std::size_t>(last + 1)].parentEntry == parent) ++last;
+    while (last + 1 < entries &&
+           c.entries[static_cast<std::size_t>(last + 1)].parentEntry == parent)
+      ++last;
     const BoxLayout& a = c.boxes[static_cast<std::size_t>(k)];
     const BoxLayout& b = c.boxes[static_cast<std::size_t>(last)];
     const BoxLayout& p = c.boxes[static_cast<std::size_t>(parent)];
@@ -374,11 +385,14 @@ TEST(DescendantPaint, OnlyBoxesInViewArePaintedAndTheSelectedPartIsGrey) {
   for (int selected : {tom, sue}) {
     chart.dc.clear();
     EXPECT_EQ(chart.paint({0, 0, 2000, 2000}, selected), 2);
-    const Rect part = selected == tom ? Rect{box.x, box.y, box.x + box.equalsLeft, box.y + box.height}
-                                      : Rect{box.x + box.spouseLeft, box.y, box.x + box.width, box.y + box.height};
-    const bool found = std::any_of(chart.dc.rects.begin(), chart.dc.rects.end(), [&](const test::DrawnRect& r) {
-      return r.fill && r.color == grey.selected && r.rect == part;
-    });
+    const Rect part =
+        selected == tom
+            ? Rect{box.x, box.y, box.x + box.equalsLeft, box.y + box.height}
+            : Rect{box.x + box.spouseLeft, box.y, box.x + box.width, box.y + box.height};
+    const bool found =
+        std::any_of(chart.dc.rects.begin(), chart.dc.rects.end(), [&](const test::DrawnRect& r) {
+          return r.fill && r.color == grey.selected && r.rect == part;
+        });
     EXPECT_TRUE(found) << "selected " << selected;
   }
 }
@@ -413,7 +427,8 @@ TEST(DescendantHit, EdgesBelongToTheBoxAndTheSpouseColumnToTheSpouse) {
       {{right, bottom + 1}, -1},
       {{unknown.x - view.left + unknown.spouseLeft, unknown.y - view.top}, kUnknownParent},
   };
-  for (const Case& c : cases) EXPECT_EQ(descendantHit(chart.chart, c.at), c.expected) << c.at.x << "," << c.at.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(descendantHit(chart.chart, c.at), c.expected) << c.at.x << "," << c.at.y;
 }
 
 }  // namespace
