@@ -7,11 +7,11 @@
 #include "charts/descendant_chart_window.h"
 #include "check/error_list.h"
 #include "editing/editing_state.h"
+#include "printing/print_job.h"
 #include "editing/ui/person_select_dialog.h"
 #include "platform/common_dialogs.h"
 #include "platform/print.h"
 #include "platform/session.h"
-#include "printing/print_job.h"
 #include "resources/dialogue.h"
 #include "resources/help_index.h"
 #include "resources/messages.h"
@@ -54,8 +54,9 @@ bool built(int command) {
 // The main window's state, owned by the window.
 struct MainWindow {
   MainWindow(const MainWindowSetup& s, WindowHandle window)
-      : setup(s), db(*s.host, *s.files), session{*s.host, *s.files, *s.settings, db,    nav,
-                                                 errors,  editing,  printing,    window} {
+      : setup(s),
+        db(*s.host, *s.files),
+        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, printing, window} {
     editing.openDescendantChart = [this](WindowHandle owner, int person) {
       openDescendantChart(session, owner, person);
     };
@@ -210,15 +211,12 @@ void help(MainWindow& shell, WindowHandle window, std::string_view keyword) {
 void command(MainWindow& shell, WindowHandle window, int id) {
   Database& db = shell.db;
   switch (id) {
-    case CMD_OPEN:
-      return openCommand(shell, window);
-    case CMD_NEW:
-      return newCommand(shell, window);
+    case CMD_OPEN: return openCommand(shell, window);
+    case CMD_NEW: return newCommand(shell, window);
     case CMD_CLOSE:
       if (db.isOpen()) closeSequence(shell, window, true);
       return;
-    case CMD_EXIT:
-      return endProgram(shell, window);
+    case CMD_EXIT: return endProgram(shell, window);
     case CMD_RECENT_FILE1:
     case CMD_RECENT_FILE2:
     case CMD_RECENT_FILE3:
@@ -233,12 +231,9 @@ void command(MainWindow& shell, WindowHandle window, int id) {
       detailsDialog(window, shell.session.host, db);
       invalidate(window);
       return;
-    case CMD_HELP_USING:
-      return help(shell, window, res::kHelpUsing);
-    case CMD_HELP_INTRODUCTION:
-      return help(shell, window, res::kHelpIntroduction);
-    case CMD_ABOUT:
-      return aboutDialog(window);
+    case CMD_HELP_USING: return help(shell, window, res::kHelpUsing);
+    case CMD_HELP_INTRODUCTION: return help(shell, window, res::kHelpIntroduction);
+    case CMD_ABOUT: return aboutDialog(window);
     case CMD_PREFERENCES:
       optionsDialog(window, shell.session.host, db, shell.directory, shell.setup.startDirectory,
                     *shell.setup.settings);
@@ -268,14 +263,10 @@ void command(MainWindow& shell, WindowHandle window, int id) {
 
 Color colourOf(BarColour c) {
   switch (c) {
-    case BarColour::kButtonFace:
-      return systemColor(SystemColor::kButtonFace);
-    case BarColour::kButtonText:
-      return systemColor(SystemColor::kButtonText);
-    case BarColour::kWhite:
-      return kWhite;
-    case BarColour::kBlack:
-      break;
+    case BarColour::kButtonFace: return systemColor(SystemColor::kButtonFace);
+    case BarColour::kButtonText: return systemColor(SystemColor::kButtonText);
+    case BarColour::kWhite: return kWhite;
+    case BarColour::kBlack: break;
   }
   return kBlack;
 }
@@ -354,9 +345,7 @@ void registerWindowClasses() {
   registerPersonSelectClass();
 }
 
-void setMainWindowSetup(const MainWindowSetup& setup) {
-  nextSetup = setup;
-}
+void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
 
 WindowHandle createMainWindow(const MainWindowSetup& setup, ShowMode show) {
   setMainWindowSetup(setup);
