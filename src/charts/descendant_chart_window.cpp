@@ -67,9 +67,11 @@ void startScroll(DescendantChartWindow& s, WindowHandle window) {
   showScrollBars(s, window);
 }
 
+// Only openDescendantChart gives the window a tree; a window of the class
+// made in any other way (the gallery's) stays empty.
 bool create(WindowHandle window) {
   DescendantChartWindow* s = windowState<DescendantChartWindow>(window);
-  if (s == nullptr) return false;
+  if (s == nullptr) return true;
   Database& db = s->session.db;
   s->selected = -1;
   s->client = clientSize(window);
