@@ -9,6 +9,7 @@
 
 #include "charts/descendant_chart.h"
 #include "charts/descendant_chart_window.h"
+#include "charts/large_tree.h"
 #include "check/error_list.h"
 #include "editing/editing_state.h"
 #include "platform/file.h"
@@ -35,23 +36,11 @@ std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
   return defaultWindowProc(window, message);
 }
 
-// A root with 20 children of 19 children each, and enough great-
-// grandchildren to fill the node table: 499 nodes in four generations.
+// The largest tree the chart holds: 499 nodes in four generations.
 test::Family& fullTree() {
   static std::unique_ptr<test::Family> family = [] {
     auto f = std::make_unique<test::Family>(1000, 3000, "Largest tree");
-    const int root = f->person("Ashgrove", "Josiah");
-    int great = 98;
-    for (int i = 0; i < 20; ++i) {
-      const int child =
-          f->person("Ashgrove", "Child " + std::to_string(i)).born(1800 + i).parents(root, 0);
-      for (int j = 0; j < 19; ++j) {
-        auto grandchild = f->person("Ashgrove", "Grandchild " + std::to_string(j));
-        grandchild.born(1830 + j).parents(child, 0);
-        for (int k = 0; k < 19 && great > 0; ++k, --great)
-          f->person("Ashgrove", "Great " + std::to_string(k)).born(1860 + k).parents(grandchild, 0);
-      }
-    }
+    test::addLargeTree(*f, kMostDescendantNodes - 401);
     return f;
   }();
   return *family;

@@ -1,6 +1,7 @@
 #include "charts/descendant_chart_window.h"
 
 #include <memory>
+#include <new>
 
 #include "charts/chart_window.h"
 #include "charts/descendant_chart.h"
@@ -155,6 +156,28 @@ void command(DescendantChartWindow& s, WindowHandle window, int id) {
   }
 }
 
+// The tree of `person`, ordered and named, read once for the window's life.
+// False when there is none to show (a message has been shown).
+bool collectTree(Session& session, WindowHandle owner, int person, DescendantChart& chart) {
+  Database& db = session.db;
+  WaitCursor wait(session.host);
+  try {
+    const int count = buildDescendantNodes(db, chart, person,
+                                           descendantGenerations(db.header.descendantGenerations));
+    if (count < 0) return false;
+    if (count == 1) {
+      showMessage(session.host, owner, MSG_NO_DESCENDANTS);
+      return false;
+    }
+    orderDescendantEntries(chart);
+    descendantBoxTexts(db, chart);
+  } catch (const std::bad_alloc&) {
+    showMessage(session.host, owner, MSG_NO_MEMORY);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::intptr_t FAMILYTREEWNDPROC(WindowHandle window, const Message& message) {
@@ -211,21 +234,9 @@ void closeDescendantChart() {
 
 int openDescendantChart(Session& session, WindowHandle owner, int person) {
   closeDescendantChart();
-  Database& db = session.db;
   auto state = std::make_unique<DescendantChartWindow>(session);
   DescendantChart& chart = state->chart;
-  {
-    WaitCursor wait(session.host);
-    const int count = buildDescendantNodes(db, chart, person,
-                                           descendantGenerations(db.header.descendantGenerations));
-    if (count < 0) return 0;
-    if (count == 1) {
-      showMessage(session.host, owner, MSG_NO_DESCENDANTS);
-      return 0;
-    }
-    orderDescendantEntries(chart);
-    descendantBoxTexts(db, chart);
-  }
+  if (!collectTree(session, owner, person, chart)) return 0;
   const Rect at = chartWindowPlacement();
   const WindowHandle window =
       createWindow({.className = kClassName,

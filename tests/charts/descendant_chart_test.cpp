@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "charts/large_tree.h"
 #include "support/family.h"
 #include "support/recording_dc.h"
 
@@ -250,23 +251,13 @@ TEST(DescendantNodes, CousinsChildIsDrawnExactlyOnce) {
   }
 }
 
-// A root without a birth of its own has room for 20 children, and each of
-// them for 20 of their own: lists of exactly 20 are taken whole, and the
-// 500th node needed is refused with message 136 alone.
+// Lists of exactly 20 children are taken whole, and the 500th node needed
+// is refused with message 136 alone.
 class LargeTree : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     family = new Family(1000, 3000);
-    Family& f = *family;
-    root = f.person("Root", "R");
-    for (int i = 0; i < 20; ++i) {
-      const int child = f.person("Child", std::to_string(i)).parents(root, 0);
-      for (int j = 0; j < 19; ++j) {
-        const int grandchild = f.person("Grand", std::to_string(j)).parents(child, 0);
-        if (i < 2 && j < 3)
-          for (int k = 0; k < 19; ++k) f.person("Great", std::to_string(k)).parents(grandchild, 0);
-      }
-    }
+    root = test::addLargeTree(*family, kMostDescendantNodes + 1 - 401);
   }
   static void TearDownTestSuite() { delete family; }
   static Family* family;

@@ -117,9 +117,9 @@ TEST_F(DescendantChartPicture, LinesMeetTheBoxesAtEveryZoom) {
 
 // The window as the user sees it at the three zooms, for review.
 TEST_F(DescendantChartPicture, TheWindowAtThreeZooms) {
-  registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
+  registerClass({.name = "PictureOwner", .procedure = MAINWNDPROC});
   registerDescendantChartClass();
-  const WindowHandle main = createWindow({.className = "Kovabin", .style = kVisible});
+  const WindowHandle main = createWindow({.className = "PictureOwner", .style = kVisible});
   PersonNavigation nav;
   MemorySettings settings;
   ErrorList errors;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "charts/descendant_chart.h"
+#include "charts/large_tree.h"
 #include "platform/file.h"
 #include "platform/screen.h"
 #include "resources/dialogue.h"
@@ -73,7 +74,7 @@ class DescendantChartWindowTest : public ::testing::Test {
     return found ? Point{found->x + 1, found->y + 1} : Point{};
   }
 
-  Family f{50, 100, "Browns"};
+  Family f{1000, 3000, "Browns"};
   UiSession ui;
   MemorySettings settings;
   WindowHandle main = 0;
@@ -102,6 +103,18 @@ TEST_F(DescendantChartWindowTest, NoDescendantsShowsMessage133AndNoWindow) {
   ui.expectDialog("PersSelDlgBox", pick(al));
   ui.command(main, CMD_DESCENDANT_CHART);
   EXPECT_EQ(ui.messageIds().back(), MSG_NO_DESCENDANTS);
+  EXPECT_EQ(descendantChartWindow(), 0u);
+}
+
+TEST_F(DescendantChartWindowTest, TooManyDescendantsShowsMessage136AloneAndNoWindow) {
+  const int root = addLargeTree(f, kMostDescendantNodes + 1 - 401);
+  start();
+  ui.expectDialog("PersSelDlgBox", pick(root));
+  ui.command(main, CMD_DESCENDANT_CHART);
+  const std::vector<int> shown = ui.messageIds();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), MSG_TOO_MANY_DESCENDANTS);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), MSG_TOO_MANY_DESCENDANTS), 1);
   EXPECT_EQ(descendantChartWindow(), 0u);
 }
 
