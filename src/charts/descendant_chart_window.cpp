@@ -6,13 +6,11 @@
 #include "charts/chart_window.h"
 #include "charts/descendant_chart.h"
 #include "editing/editing_state.h"
-#include "editing/ui/person_select_dialog.h"
 #include "editing/ui/summary_dialogs.h"
 #include "platform/screen.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
-#include "resources/strings.h"
 #include "settings/font_maker.h"
 #include "store/database.h"
 #include "ui/session.h"
@@ -23,7 +21,6 @@ namespace {
 
 constexpr std::string_view kClassName = "Familytree";
 constexpr int kLargestPerson = 1000;            // above: the unknown partner, who has no summary
-constexpr int kDescendantChartSelection = 101;  // the person selection's purpose code
 
 // The state of the one descendant chart, owned by its window. The tree is
 // a snapshot of the file when the chart opened; only the layout is redone.
@@ -36,7 +33,6 @@ struct DescendantChartWindow {
   int lineWidth = 1;
   int column = 0, row = 0;  // scroll positions
   int selected = -1;
-  int wheelTurn = 0;  // of a fine wheel, not yet a whole notch
   Size client;
 };
 
@@ -107,18 +103,6 @@ void scroll(DescendantChartWindow& s, WindowHandle window, bool horizontal,
   position = to;
   setScrollPosition(window, horizontal ? ScrollBar::kHorizontal : ScrollBar::kVertical, to);
   invalidate(window);
-}
-
-// The wheel steps as the line steps do, the vertical ones (with Shift the
-// horizontal ones), a step a notch.
-void wheel(DescendantChartWindow& s, WindowHandle window, const Message& message) {
-  s.wheelTurn += message.position;
-  const MessageKind bar =
-      (message.modifiers & kModShift) != 0 ? MessageKind::kHScroll : MessageKind::kVScroll;
-  for (; s.wheelTurn >= kWheelNotch; s.wheelTurn -= kWheelNotch)
-    send(window, Message::scroll(bar, ScrollRequest::kLineUp));
-  for (; s.wheelTurn <= -kWheelNotch; s.wheelTurn += kWheelNotch)
-    send(window, Message::scroll(bar, ScrollRequest::kLineDown));
 }
 
 void click(DescendantChartWindow& s, WindowHandle window, Point at) {
@@ -196,9 +180,6 @@ std::intptr_t FAMILYTREEWNDPROC(WindowHandle window, const Message& message) {
     case MessageKind::kVScroll:
       scroll(*s, window, message.kind == MessageKind::kHScroll, message);
       return 0;
-    case MessageKind::kMouseWheel:
-      wheel(*s, window, message);
-      return 0;
     case MessageKind::kKeyDown:
       chartKey(window, message.id);
       return 0;
@@ -256,13 +237,8 @@ int openDescendantChart(Session& session, WindowHandle owner, int person) {
 
 WindowHandle openDescendantChartView(Session& session) {
   closeDescendantChart();
-  PersonSelectRequest& request = session.editing.select;
-  request = PersonSelectRequest{};
-  request.slot = kDescendantChartSelection;
-  request.titleFormat = std::string(res::stringText(MSG_SELECT_DESCENDANTS_PERSON));
-  const WindowHandle owner = session.mainWindow;
-  const int person = selectPerson(session, owner, request);
-  if (person < 1 || !openDescendantChart(session, owner, person)) return 0;
+  const int person = chooseChartPerson(session, MSG_SELECT_DESCENDANTS_PERSON);
+  if (person < 1 || !openDescendantChart(session, session.mainWindow, person)) return 0;
   return descendantChartWindow();
 }
 

@@ -199,14 +199,14 @@ TEST_F(DescendantChartWindowTest, ScrollRangesAndStepsFollowTheWindowSize) {
   EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), 0);
   ui.scroll(w, ScrollRequest::kPageDown, 0, ScrollBar::kVertical);
   EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), 390 / 20);
-  // The wheel steps as the line steps, with Shift across.
+  // The wheel makes three line steps a notch, with Shift across.
   ui.resizeClient(w, 900, 500);
   ui.scroll(w, ScrollRequest::kTop, 0, ScrollBar::kVertical);
   ui.wheel(w, -2 * kWheelNotch);
-  EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), 2 * ((500 / 20) / 20));
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), 6 * ((500 / 20) / 20));
   ui.scroll(w, ScrollRequest::kTop, 0, ScrollBar::kHorizontal);
   ui.wheel(w, -kWheelNotch, {}, kModShift);
-  EXPECT_EQ(scrollPosition(w, ScrollBar::kHorizontal), (900 / 30) / 20);
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kHorizontal), 3 * ((900 / 30) / 20));
 }
 
 TEST_F(DescendantChartWindowTest, AChartNarrowerThanTheWindowStaysAtTheLeft) {

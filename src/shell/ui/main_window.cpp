@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "charts/ancestor_window.h"
 #include "charts/descendant_chart_window.h"
 #include "check/error_list.h"
 #include "editing/editing_state.h"
@@ -57,6 +58,9 @@ struct MainWindow {
       : setup(s),
         db(*s.host, *s.files),
         session{*s.host, *s.files, *s.settings, db, nav, errors, editing, printing, window} {
+    editing.openAncestorChart = [this](WindowHandle owner, int refno) {
+      openAncestorChart(session, owner, refno);
+    };
     editing.openDescendantChart = [this](WindowHandle owner, int person) {
       openDescendantChart(session, owner, person);
     };
