@@ -2,8 +2,11 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Our own builds fail on a warning of our code; a plain cmake build does not.
-WERROR ?= ON
+# The tests fail on a warning of our code (the project's own check, which CI
+# runs); building to run, install or package never does, whatever the
+# compiler finds. WERROR=ON or OFF on the command line decides for any target.
+DEFAULT_WERROR = OFF
+test asan: DEFAULT_WERROR = ON
 
 PREFIX ?= /usr/local
 
@@ -13,7 +16,7 @@ bootstrap:
 	@bash scripts/bootstrap
 
 configure: bootstrap
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTAV_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTAV_WERROR=$(or $(WERROR),$(DEFAULT_WERROR)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -66,7 +69,7 @@ bench: build
 
 # The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: bootstrap
-	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_BENCH=OFF -DTAV_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_BENCH=OFF -DTAV_WERROR=$(or $(WERROR),$(DEFAULT_WERROR)) >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	@cd $(BUILD)-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)

@@ -26,6 +26,7 @@
 #include "shell/ui/new_database_dialog.h"
 #include "shell/ui/older_format_dialog.h"
 #include "store/database.h"
+#include "views/event_list_window.h"
 #include "views/person_list_window.h"
 
 namespace {
@@ -58,7 +59,10 @@ void closeMainWindow() {
 int renderGalleryInto(const std::string& dir, tav::MainWindowSetup& setup) {
   std::filesystem::create_directories(dir);
   std::vector<std::string> classes = tav::registeredClasses();
-  if (!setup.commandLineFile.empty()) std::erase(classes, std::string("Personal"));
+  if (!setup.commandLineFile.empty()) {
+    std::erase(classes, std::string("Personal"));
+    std::erase(classes, std::string("Events"));
+  }
   const std::vector<std::string_view> names(classes.begin(), classes.end());
   const std::vector<std::string> written = tav::renderGallery(dir, tav::res::allDialogs(), names);
   if (written.empty()) return 1;
@@ -83,6 +87,10 @@ int renderGalleryInto(const std::string& dir, tav::MainWindowSetup& setup) {
   if (withFile && shown)
     shown = tav::renderWindow(dir, "Kovabin-open", window) &&
             tav::renderWindow(dir, "Personal", tav::personListWindow());
+  if (withFile && shown) {
+    tav::send(window, tav::Message::command(tav::CMD_EVENT_LIST));
+    shown = tav::eventListWindow() != 0 && tav::renderWindow(dir, "Events", tav::eventListWindow());
+  }
   tav::send(window, tav::Message::close());
   return shown ? 0 : 1;
 }

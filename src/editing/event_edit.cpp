@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "editing/editing_state.h"
+#include "editing/family_links.h"
 #include "editing/name_text.h"
 #include "editing/notes_text.h"
 #include "editing/person_details.h"
+#include "resources/show_message.h"
 #include "resources/strings.h"
 #include "store/families.h"
 #include "store/person_text.h"
-#include "resources/show_message.h"
 
 namespace tav {
 namespace {
@@ -66,13 +67,6 @@ bool writeSex(Database& db, int refno, char sex) {
   return db.writePerson(refno, false) != 0;
 }
 
-// The other spouse of `person` in `marriage`, or -1.
-int otherSpouse(Database& db, int person, int marriage) {
-  if (marriage <= 0 || db.readEvent(marriage) == 0) return -1;
-  const EventRecord& m = db.EventBuffer;
-  return m.persons[0] == person ? m.persons[1] : m.persons[0];
-}
-
 // The spouse in `person`'s earliest marriage, where the list starts.
 int earliestSpouse(Database& db, int person) {
   if (person <= 0) return -1;
@@ -90,14 +84,7 @@ void offerOtherParent(Database& db, Host& host, WindowHandle owner, EventEdit& e
   if (marriages[0] <= 0 || marriages[1] > 0) return;
   const int spouse = otherSpouse(db, parent1, marriages[0]);
   if (spouse <= 0 || spouse == edit.work.persons[0]) return;
-  MessageRequest question;
-  question.text =
-      formatText("Is %s the other parent?", personName(db, spouse, kQuestionNameChars).c_str());
-  question.caption = " ";
-  question.icon = MessageIcon::kQuestion;
-  question.buttons = MessageButtons::kYesNo;
-  question.defaultButton = kIdYes;
-  if (host.messageBox(owner, question) != kIdYes) return;
+  if (!askOtherParent(db, host, owner, spouse, kQuestionNameChars)) return;
   if (roomForEvent(db, host, owner, spouse, edit.refno))
     edit.work.persons[2] = static_cast<Refno>(spouse);
 }

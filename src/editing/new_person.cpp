@@ -77,6 +77,8 @@ NewPersonOutcome enterNewPerson(Database& db, Host& host, WindowHandle owner, in
   takeNames(p, surname, input.forenames);
   if (db.writePerson(refno, false) == 0) return {NewPersonOutcome::kFailed};
   db.adjustUsedPeople(1);
+  // The count goes to the header at once; a disk that failed there stops it.
+  if (db.handleLost()) return {NewPersonOutcome::kEntered, refno};
   if (hasDate(born) && !enterEvent(db, host, owner, refno, 'B', born))
     return {NewPersonOutcome::kEntered, refno};
   if (hasDate(died)) enterEvent(db, host, owner, refno, 'D', died);

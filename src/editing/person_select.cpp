@@ -45,15 +45,15 @@ bool canChoose(Database& db, const PersonSelectRequest& request, int refno) {
   return refno != request.subject && refno != request.other;
 }
 
-SelectStep selectStep(Database& db, const PersonSelectRequest& request, std::string_view typed,
+SelectStep selectStep(Database& db, const Choosable& choosable, int chosen, std::string_view typed,
                       bool doubleClicked) {
-  const bool rowChosen = request.chosen > 0;
+  const bool rowChosen = chosen > 0;
   if (doubleClicked) return {rowChosen ? SelectStep::kClose : SelectStep::kNothingChosen};
   const int refno = leadingNumber(typed);
   if (refno > db.maxPeople) return {SelectStep::kBadRefno};
   if (refno > 0) {
     if (db.readPerson(refno) == 0) return {SelectStep::kStay, refno};
-    return {canChoose(db, request, refno) ? SelectStep::kAsk : SelectStep::kRefused, refno};
+    return {choosable(refno) ? SelectStep::kAsk : SelectStep::kRefused, refno};
   }
   return {rowChosen ? SelectStep::kClose : SelectStep::kNothingChosen};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The person selection's rules, without its window: who may be chosen, the
 // title line, and the "PersSel" list's rows, scrolling and clicks.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,11 @@ std::string selectTitle(Database& db, const PersonSelectRequest& request);
 // sex, neither the subject nor the other.
 bool canChoose(Database& db, const PersonSelectRequest& request, int refno);
 
-// What Select does with the refno edit's text and the row clicked before.
+// Whether a refno may be chosen, by the rule of the list asking.
+using Choosable = std::function<bool(int refno)>;
+
+// What Select does with the refno edit's text and the row clicked before
+// (`chosen`, above 0 when a choosable row was clicked).
 struct SelectStep {
   enum Kind {
     kClose,          // `chosen` stands: the dialog ends
@@ -32,7 +37,7 @@ struct SelectStep {
 // `doubleClicked`: the choice was made by a double-click, so the edit is
 // not read. The text is read in full, its leading digits taken as one
 // number, so no refno typed wraps round to a valid one.
-SelectStep selectStep(Database& db, const PersonSelectRequest& request, std::string_view typed,
+SelectStep selectStep(Database& db, const Choosable& choosable, int chosen, std::string_view typed,
                       bool doubleClicked);
 
 // The list's top and selection. Rows are client rows of the list's line

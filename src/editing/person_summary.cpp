@@ -4,9 +4,9 @@
 
 #include "editing/name_text.h"
 #include "editing/person_details.h"
+#include "resources/show_message.h"
 #include "store/families.h"
 #include "store/person_text.h"
-#include "resources/show_message.h"
 
 namespace tav {
 namespace {

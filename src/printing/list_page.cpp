@@ -1,6 +1,7 @@
 #include "printing/list_page.h"
 
 #include "platform/host.h"
+#include "resources/show_message.h"
 #include "resources/messages.h"
 #include "store/database.h"
 #include "store/dates.h"
@@ -120,21 +121,46 @@ int ensureLine(ListPageSetup& setup, PageState& page) {
   return startListPage(setup, page);
 }
 
+namespace {
+
+// The stored line that starts at `i`, and where the next one starts.
+struct NotesLine {
+  std::string_view text;
+  std::size_t next = 0;
+};
+NotesLine notesLineAt(std::string_view notes, std::size_t i) {
+  std::size_t end = i;
+  while (end < notes.size() && notes[end] != 0 && notes[end] != '\r' && notes[end] != '\n') ++end;
+  NotesLine line{notes.substr(i, std::min(end - i, kNotesLineMax)), end};
+  for (int cr = 0; cr < 2 && line.next < notes.size() && notes[line.next] == '\r'; ++cr)
+    ++line.next;
+  if (line.next < notes.size() && notes[line.next] == '\n') ++line.next;
+  return line;
+}
+
+bool moreNotes(std::string_view notes, std::size_t i) {
+  return i < notes.size() && notes[i] != 0;
+}
+
+}  // namespace
+
 int printNotesText(ListPageSetup& setup, PageState& page, int x, std::string_view notes) {
-  std::size_t i = 0;
-  while (i < notes.size() && notes[i] != 0) {
-    std::size_t end = i;
-    while (end < notes.size() && notes[end] != 0 && notes[end] != '\r' && notes[end] != '\n') ++end;
+  for (std::size_t i = 0; moreNotes(notes, i);) {
+    const NotesLine line = notesLineAt(notes, i);
     if (ensureLine(setup, page) == 0) return 0;
     DC& dc = setup.device.dc();
     dc.selectFont(setup.device.fonts().text);
-    dc.textOut(x, page.y, notes.substr(i, std::min(end - i, kNotesLineMax)));
+    dc.textOut(x, page.y, line.text);
     lineDown(page);
-    i = end;
-    for (int cr = 0; cr < 2 && i < notes.size() && notes[i] == '\r'; ++cr) ++i;
-    if (i < notes.size() && notes[i] == '\n') ++i;
+    i = line.next;
   }
   return 1;
+}
+
+int notesTextLines(std::string_view notes) {
+  int lines = 0;
+  for (std::size_t i = 0; moreNotes(notes, i); i = notesLineAt(notes, i).next) ++lines;
+  return lines;
 }
 
 void endListJob(ListPageSetup& setup, PageState& page, bool failed) {

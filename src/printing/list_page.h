@@ -59,6 +59,8 @@ int ensureLine(ListPageSetup& setup, PageState& page);
 // after each; a line that would reach the frame's bottom goes on a new page
 // at the same x. 0 when that page could not be started.
 int printNotesText(ListPageSetup& setup, PageState& page, int x, std::string_view notes);
+// The lines printNotesText prints for `notes`.
+int notesTextLines(std::string_view notes);
 
 // Ends the job: the last page and the document when a page was started and
 // nothing failed (`failed` false) and the job was not cancelled; otherwise

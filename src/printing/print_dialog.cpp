@@ -1,6 +1,7 @@
 #include "printing/print_dialog.h"
 
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "shell/measurement.h"
 #include "store/database.h"
 #include "ui/session.h"

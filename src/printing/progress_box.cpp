@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host.h"
+#include "resources/show_message.h"
 #include "printing/print_job.h"
 #include "resources/dialogue.h"
 #include "ui/session.h"

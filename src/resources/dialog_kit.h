@@ -4,6 +4,7 @@
 // are a quarter of its average character width, y units an eighth of its
 // height. Conventions: 7-unit margins, 50x14 buttons bottom right (default
 // first), 12-unit edits with their labels 2 units lower so the baselines meet.
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -93,9 +94,40 @@ constexpr ControlTemplate icon(std::string_view name, int x, int y) {
   return {ControlKind::kIcon, -1, name, x, y, kIconSize, kIconSize};
 }
 
+// The controls of a dialog that enters a new person in a free slot (the
+// selection's and the link's), given their numbers.
+struct NewPersonIds {
+  int refno, surname, forenames, born, died, male, female, ok, cancel;
+};
+constexpr std::array<ControlTemplate, 16> newPersonControls(const NewPersonIds& ids) {
+  constexpr int x = 98;
+  return {{
+      icon("Kovabin", 7, 7),
+      label("Ref. number :", 34, 9, 60),
+      readOnlyEdit(ids.refno, x, 7, 40),
+      label("Surname :", 34, 27, 60),
+      edit(ids.surname, x, 25, 120, 31),
+      label("Forenames :", 34, 43, 60),
+      edit(ids.forenames, x, 41, 145, 63),
+      label("Born :", 34, 59, 60),
+      edit(ids.born, x, 57, 145, 63),
+      label("Died :", 34, 75, 60),
+      edit(ids.died, x, 73, 145, 63),
+      group("Sex", 34, 89, 100, 28),
+      manualRadio(ids.male, "male", 42, 102, true),
+      manualRadio(ids.female, "female", 88, 102, false),
+      defaultButton(ids.ok, "O&K", 136, 124),
+      button(ids.cancel, "&Cancel", 193, 124),
+  }};
+}
+constexpr int kNewPersonWidth = 250;
+constexpr int kNewPersonHeight = 145;
+
 // The tables beside the shell's, each served by findDialog and the gallery.
 std::span<const DialogTemplate> personEditingDialogs();
 std::span<const DialogTemplate> eventEditingDialogs();
+std::span<const DialogTemplate> relativeEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
+std::span<const DialogTemplate> printOutDialogs();
 
 }  // namespace tav::res

@@ -148,7 +148,8 @@ const std::vector<DialogTemplate>& everyDialog() {
   static const std::vector<DialogTemplate> all = [] {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
     for (std::span<const DialogTemplate> table :
-         {personEditingDialogs(), eventEditingDialogs(), printingDialogs()})
+         {personEditingDialogs(), eventEditingDialogs(), relativeEditingDialogs(),
+          printingDialogs(), printOutDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();
@@ -157,8 +158,12 @@ const std::vector<DialogTemplate>& everyDialog() {
 
 }  // namespace
 
-const DialogTemplate* findDialog(std::string_view name) { return findByName(everyDialog(), name); }
+const DialogTemplate* findDialog(std::string_view name) {
+  return findByName(everyDialog(), name);
+}
 
-std::span<const DialogTemplate> allDialogs() { return everyDialog(); }
+std::span<const DialogTemplate> allDialogs() {
+  return everyDialog();
+}
 
 }  // namespace tav::res

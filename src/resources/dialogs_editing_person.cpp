@@ -93,30 +93,15 @@ constexpr ControlTemplate kPersonSelect[] = {
 };
 
 // ---- NewPersDlgBox: a new person in the lowest free slot.
-constexpr int kNewValueX = 98;
-constexpr ControlTemplate kNewPerson[] = {
-    icon("Kovabin", 7, 7),
-    label("Ref. number :", 34, 9, 60),
-    readOnlyEdit(NEWPERS_REFNO, kNewValueX, 7, 40),
-    label("Surname :", 34, 27, 60),
-    edit(NEWPERS_SURNAME, kNewValueX, 25, 120, 31),
-    label("Forenames :", 34, 43, 60),
-    edit(NEWPERS_FORENAMES, kNewValueX, 41, 145, 63),
-    label("Born :", 34, 59, 60),
-    edit(NEWPERS_BORN, kNewValueX, 57, 145, 63),
-    label("Died :", 34, 75, 60),
-    edit(NEWPERS_DIED, kNewValueX, 73, 145, 63),
-    group("Sex", 34, 89, 100, 28),
-    manualRadio(NEWPERS_MALE, "male", 42, 102, true),
-    manualRadio(NEWPERS_FEMALE, "female", 88, 102, false),
-    defaultButton(NEWPERS_OK, "O&K", 136, 124),
-    button(NEWPERS_CANCEL, "&Cancel", 193, 124),
-};
+constexpr auto kNewPerson =
+    newPersonControls({NEWPERS_REFNO, NEWPERS_SURNAME, NEWPERS_FORENAMES, NEWPERS_BORN,
+                       NEWPERS_DIED, NEWPERS_MALE, NEWPERS_FEMALE, NEWPERS_OK, NEWPERS_CANCEL});
 
 constexpr DialogTemplate kDialogs[] = {
     {"PersonDlgBox", "Taviolin - personal details", 340, 275, kFace, kPoints, kPerson},
     {"PersSelDlgBox", "Taviolin - select a person", 262, 201, kFace, kPoints, kPersonSelect},
-    {"NewPersDlgBox", "Taviolin - create a new person", 250, 145, kFace, kPoints, kNewPerson},
+    {"NewPersDlgBox", "Taviolin - create a new person", kNewPersonWidth, kNewPersonHeight, kFace,
+     kPoints, kNewPerson},
 };
 
 }  // namespace

@@ -27,6 +27,12 @@ enum class ListKey { kF1, kF3, kPageUp, kPageDown, kHome, kEnd, kUp, kDown, kOth
 // Colours are the user's system colours; the window procedure maps these.
 enum class SystemColour { kWindow, kWindowText, kGrayText, kButtonFace, kButtonText, kBlack, kWhite };
 
+// Where a list window stands on the screen's work area.
+struct ListRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const ListRect&) const = default;
+};
+
 struct ListPoint {
   int x = 0, y = 0;
   bool operator==(const ListPoint&) const = default;

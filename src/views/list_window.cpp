@@ -1,7 +1,13 @@
 #include "views/list_window.h"
 
+#include <climits>
+
 #include "platform/session.h"
 #include "resources/dialogue.h"
+#include "resources/messages.h"
+#include "resources/show_message.h"
+#include "settings/font_maker.h"
+#include "store/database.h"
 #include "ui/about_dialog.h"
 #include "ui/session.h"
 
@@ -56,6 +62,59 @@ void drawHintBar(DC& dc, const HintBarPaint& bar) {
 void drawListPaint(DC& dc, const ListPaint& paint, int width, int lineHeight) {
   for (const PaintLine& line : paint.lines) drawListLine(dc, line, width, lineHeight);
   if (paint.hasHintBar) drawHintBar(dc, paint.hintBar);
+}
+
+FontDescription selectListFont(const Session& session, DC& dc, TextMetrics& metrics) {
+  const FontDescription font =
+      makeFontDescription(session.db.header.fonts, 'S', dc.pixelsPerInchY(), kZoomUnity);
+  dc.selectFont(font);
+  metrics = dc.textMetrics();
+  return font;
+}
+
+int mainWindowCharWidth(const Session& session, int characters) {
+  auto dc = windowDC(session.mainWindow);
+  if (dc == nullptr) return INT_MAX / characters;
+  TextMetrics metrics;
+  selectListFont(session, *dc, metrics);
+  return metrics.averageCharWidth;
+}
+
+WindowHandle createListWindow(const Session& session, std::string_view className,
+                              const ListRect& at, WindowState state) {
+  const Rect screen = screenWorkArea();
+  const WindowHandle window = createWindow({.className = className,
+                                            .style = kOverlapped | kVScrollBar | kVisible,
+                                            .x = screen.left + at.x,
+                                            .y = screen.top + at.y,
+                                            .cx = at.width,
+                                            .cy = at.height,
+                                            .parent = session.mainWindow,
+                                            .state = std::move(state)});
+  if (window == 0) showMessage(session.host, session.mainWindow, MSG_CREATE_WINDOW_FAILED);
+  return window;
+}
+
+void showListScrollBar(WindowHandle window, const ScrollBarState& bar) {
+  setScrollRange(window, ScrollBar::kVertical, bar.minimum, bar.maximum);
+  setScrollPosition(window, ScrollBar::kVertical, bar.position);
+}
+
+void paintListWindow(WindowHandle window, DC& dc, const FontDescription& font,
+                     const ListPaint& paint, int lineHeight) {
+  showListScrollBar(window, paint.scrollBar);
+  dc.selectFont(font);
+  drawListPaint(dc, paint, clientSize(window).cx, lineHeight);
+}
+
+void drawClickedLines(WindowHandle window, const FontDescription& font,
+                      const std::vector<PaintLine>& lines, int lineHeight) {
+  if (lines.empty()) return;
+  auto dc = windowDC(window);
+  if (dc == nullptr) return;
+  dc->selectFont(font);
+  const int width = clientSize(window).cx;
+  for (const PaintLine& line : lines) drawListLine(*dc, line, width, lineHeight);
 }
 
 ListKey listKeyOf(int virtualKey) {

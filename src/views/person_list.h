@@ -17,18 +17,15 @@
 
 namespace tav {
 
-// Program-wide values the person list shares with the person dialog, the
-// go-to dialogs and the find window. They outlive the window.
+// Program-wide values of the list windows: what the person list shares with
+// the person dialog, the go-to dialogs and the find window, and the event
+// list's print level. They outlive the windows.
 struct PersonNavigation {
   int CurrentPerson = -1;  // highlighted in the person list; -1 none
   int GoToRefno = -1;      // left by the person dialog: go on to this person
   int searchAnchor = -1;   // go to name and F3 search after it; -1 none
   std::string lastNameSearched;  // at most 31 characters
-};
-
-struct ListRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const ListRect&) const = default;
+  bool eventListFullPrint = false;  // the event list's print level, summary at start
 };
 
 // Where command 40 creates the person list on a screen of the given size,

@@ -1,6 +1,5 @@
 #include "views/person_list_window.h"
 
-#include <climits>
 #include <memory>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "settings/font_maker.h"
 #include "store/database.h"
 #include "ui/session.h"
+#include "views/event_list_window.h"
 #include "views/go_name_dialog.h"
 #include "views/go_refno_dialog.h"
 #include "views/list_window.h"
@@ -32,7 +32,9 @@ constexpr int kOpenFollowOn = 1;
 // Commands of "PersonMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
-    CMD_FIND, CMD_EVENT_LIST, CMD_DESCENDANT_CHART, CMD_INDEX, CMD_RELATIVE_LIST,
+    CMD_FIND,
+    CMD_INDEX,
+    CMD_RELATIVE_LIST,
 };
 
 // The state of the person list, owned by its window.
@@ -52,15 +54,11 @@ bool create(WindowHandle window) {
   if (s == nullptr) return false;
   auto dc = windowDC(window);
   if (dc == nullptr) return false;
-  Database& db = s->session.db;
-  s->font = makeFontDescription(db.header.fonts, 'S', dc->pixelsPerInchY(), kZoomUnity);
-  dc->selectFont(s->font);
-  const TextMetrics metrics = dc->textMetrics();
-  s->list.emplace(db, s->session.nav, metrics.averageCharWidth, metrics.lineHeight());
+  TextMetrics metrics;
+  s->font = selectListFont(s->session, *dc, metrics);
+  s->list.emplace(s->session.db, s->session.nav, metrics.averageCharWidth, metrics.lineHeight());
   setCaption(window, s->list->caption());
-  const ScrollBarState bar = s->list->model().scrollBar();
-  setScrollRange(window, ScrollBar::kVertical, bar.minimum, bar.maximum);
-  setScrollPosition(window, ScrollBar::kVertical, bar.position);
+  showListScrollBar(window, s->list->model().scrollBar());
   for (int command : kNotYetAvailable) enableMenuItem(window, command, false);
   return true;
 }
@@ -71,20 +69,12 @@ void paint(PersonListWindow& s, WindowHandle window, DC& dc) {
   list.resize(client.cx, client.cy);
   dc.selectFont(s.font);
   const ListPaint p = list.paint(dc.textExtent(PersonList::hintText()).cy);
-  setScrollRange(window, ScrollBar::kVertical, p.scrollBar.minimum, p.scrollBar.maximum);
-  setScrollPosition(window, ScrollBar::kVertical, p.scrollBar.position);
-  drawListPaint(dc, p, client.cx, list.model().lineHeight());
+  paintListWindow(window, dc, s.font, p, list.model().lineHeight());
 }
 
 // A click redraws the two lines it changed straight away, without a repaint.
 void click(PersonListWindow& s, WindowHandle window, int y) {
-  const std::vector<PaintLine> lines = s.list->click(y);
-  if (lines.empty()) return;
-  auto dc = windowDC(window);
-  if (dc == nullptr) return;
-  dc->selectFont(s.font);
-  const int width = clientSize(window).cx;
-  for (const PaintLine& line : lines) drawListLine(*dc, line, width, s.list->model().lineHeight());
+  drawClickedLines(window, s.font, s.list->click(y), s.list->model().lineHeight());
 }
 
 void keyDown(PersonListWindow& s, WindowHandle window, int virtualKey) {
@@ -203,34 +193,18 @@ void registerPersonListClass() {
 }
 
 WindowHandle openPersonList(Session& session) {
+  // The event list closes as its own command 12 closes it.
+  if (const WindowHandle events = eventListWindow()) send(events, Message::command(CMD_CLOSE));
   if (const WindowHandle open = personListWindow()) {
     bringToTop(open);
     setFocus(open);
     return open;
   }
-  const Database& db = session.db;
-  const WindowHandle mainWindow = session.mainWindow;
-  // Seventy characters wide, at most. The desktop's own font is far narrower
-  // than the screen font the list draws in, so the characters counted are
-  // the screen font's: whole lines and the hint then fit, as intended.
-  int mainCharWidth = INT_MAX / 70;
-  if (auto dc = windowDC(mainWindow)) {
-    dc->selectFont(makeFontDescription(db.header.fonts, 'S', dc->pixelsPerInchY(), kZoomUnity));
-    mainCharWidth = dc->textMetrics().averageCharWidth;
-  }
   const Rect screen = screenWorkArea();
-  const ListRect at = personListPlacement(screen.width(), screen.height(), mainCharWidth);
-  const WindowHandle window =
-      createWindow({.className = kClassName,
-                    .style = kOverlapped | kVScrollBar | kVisible,
-                    .x = screen.left + at.x,
-                    .y = screen.top + at.y,
-                    .cx = at.width,
-                    .cy = at.height,
-                    .parent = mainWindow,
-                    .state = WindowState::owned(std::make_unique<PersonListWindow>(session))});
-  if (window == 0) showMessage(session.host, mainWindow, MSG_CREATE_WINDOW_FAILED);
-  return window;
+  const ListRect at =
+      personListPlacement(screen.width(), screen.height(), mainWindowCharWidth(session, 70));
+  return createListWindow(session, kClassName, at,
+                          WindowState::owned(std::make_unique<PersonListWindow>(session)));
 }
 
 WindowHandle personListWindow() {

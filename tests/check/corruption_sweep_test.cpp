@@ -100,7 +100,7 @@ TEST(CorruptionSweep, RepairTouchesOnlyWhatTheCheckReportedAndIsDoneInOneRun) {
       request.path = f.dir.file("OUT.GED");
       f.host.clear();
       EXPECT_TRUE(exportGedcom(f.db, request, f.files).finished)
-          << f.host.lastMessage().request.text;
+          << f.host.lastMessage().text;
       f.db.closeDatabase();
     }
   }

@@ -219,7 +219,7 @@ TEST(IntegrityCheck, AsksBeforeCorrectingAndLeavesTheFileAloneOnNo) {
   auto reports = std::make_unique<ErrorList>();
   ASSERT_EQ(askAndCheckIntegrity(f.db, *reports), 1);
   ASSERT_EQ(f.host.messages.size(), 1u);
-  const MessageRequest& asked = f.host.messages[0].request;
+  const MessageRequest& asked = f.host.messages[0];
   EXPECT_EQ(asked.text, "Do you want Taviolin to try to correct any errors found?");
   EXPECT_EQ(asked.caption, programTitle());
   EXPECT_EQ(asked.buttons, MessageButtons::kYesNo);
@@ -324,7 +324,7 @@ TEST(IntegrityCheck, FindsAndRepairsBrokenNoteChains) {
       EXPECT_EQ(f.db.readNotes(f.db.PersonBuffer.notes), 1);
     }
     f.setNotes('P', h.bob, "written after the repair");
-    EXPECT_TRUE(f.host.messages.empty()) << f.host.lastMessage().request.text;
+    EXPECT_TRUE(f.host.messages.empty()) << f.host.lastMessage().text;
   }
 }
 
@@ -415,7 +415,7 @@ TEST(IntegrityCheck, RepairKeepsTheLinesThatBelongToTheirOwner) {
     f.reopen();
     EXPECT_EQ(notesOf(f, h.ann), c.annNotes);
     EXPECT_EQ(notesOf(f, h.bob), c.bobNotes);
-    EXPECT_TRUE(f.host.messages.empty()) << f.host.lastMessage().request.text;
+    EXPECT_TRUE(f.host.messages.empty()) << f.host.lastMessage().text;
     EXPECT_EQ(check(f, false), Lines{});
   }
 }

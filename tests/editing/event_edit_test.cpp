@@ -303,7 +303,7 @@ TEST_F(EventEditTest, OtherParentIsOfferedOnlyForTheOneKnownSpouse) {
     EXPECT_EQ(edit.work.persons[2], c.parent2);
     if (c.answer != 0) {
       ASSERT_EQ(f.host.messages.size(), 1u);
-      const MessageRequest& q = f.host.lastMessage().request;
+      const MessageRequest& q = f.host.lastMessage();
       EXPECT_EQ(q.text, "Is Smith, Ann the other parent?");
       EXPECT_EQ(q.caption, " ");
       EXPECT_EQ(q.icon, MessageIcon::kQuestion);

@@ -97,7 +97,7 @@ TEST(PersonSummary, RefusedInputWritesNothing) {
     EXPECT_FALSE(savePersonSummary(f.db, f.host, 0, s, c.input)) << c.name;
     EXPECT_EQ(f.host.messageIds(), std::vector<int>{c.message}) << c.name;
     if (c.caption) {
-      EXPECT_EQ(f.host.lastMessage().request.caption, c.caption);
+      EXPECT_EQ(f.host.lastMessage().caption, c.caption);
     }
     EXPECT_EQ(birthEventOf(f.db, ann), -1) << c.name;
     EXPECT_EQ(f.db.usedEvents, 0) << c.name;

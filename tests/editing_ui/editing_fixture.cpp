@@ -2,6 +2,7 @@
 
 #include "editing/ui/person_dialog.h"
 #include "editing/ui/person_select_dialog.h"
+#include "editing/ui/relative_dialogs.h"
 
 namespace tav::test {
 
@@ -9,6 +10,7 @@ EditingFixture::EditingFixture() {
   installResources(res::programResources());
   registerClass({.name = "Kovabin", .procedure = defaultWindowProc});
   registerPersonSelectClass();
+  registerLinkSelectClass();
   main = createWindow({.className = "Kovabin", .caption = "Taviolin 2.2", .style = kVisible});
   session.mainWindow = main;
 }
@@ -26,7 +28,7 @@ PersonRecord EditingFixture::stored(int refno) {
 
 std::vector<int> EditingFixture::storeMessages() const {
   std::vector<int> ids;
-  for (const auto& m : f.host.messages) ids.push_back(m.request.id);
+  for (const auto& m : f.host.messages) ids.push_back(m.id);
   return ids;
 }
 

@@ -248,10 +248,10 @@ TEST(Extract, DialogChecksRefuseInTheirOrder) {
   r.people = 60;
   r.events = 50;
   EXPECT_EQ(checkExtractRequest(f.db, f.files, r), 0);
-  EXPECT_EQ(f.host.lastMessage().request.text, "You must specify at least 100 events");
+  EXPECT_EQ(f.host.lastMessage().text, "You must specify at least 100 events");
   r.people = 49;
   checkExtractRequest(f.db, f.files, r);
-  EXPECT_EQ(f.host.lastMessage().request.text, "You must specify at least 50 people");
+  EXPECT_EQ(f.host.lastMessage().text, "You must specify at least 50 people");
 }
 
 TEST(Extract, AsksBeforeOverwritingAnExistingFile) {
@@ -262,7 +262,7 @@ TEST(Extract, AsksBeforeOverwritingAnExistingFile) {
   ExtractRequest r = everyone(f, out);
   EXPECT_EQ(checkExtractRequest(f.db, f.files, r), 0);
   ASSERT_EQ(f.host.messages.size(), 1u);
-  const MessageRequest& asked = f.host.messages[0].request;
+  const MessageRequest& asked = f.host.messages[0];
   EXPECT_EQ(asked.text, "The specified file already exists,\nif you continue it will be overwritten");
   EXPECT_EQ(asked.caption, "WARNING");
   EXPECT_EQ(asked.buttons, MessageButtons::kOkCancel);

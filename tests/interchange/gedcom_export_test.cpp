@@ -148,7 +148,7 @@ TEST(GedcomExport, AFailedWriteOrReadEndsTheExportWithItsMessage) {
     f.files.heal();
     EXPECT_FALSE(r.finished);
     ASSERT_FALSE(f.host.messages.empty());
-    EXPECT_EQ(f.host.lastMessage().request.id, c.message);
+    EXPECT_EQ(f.host.lastMessage().id, c.message);
     // No whole trailer, and no family after individuals that could not be read.
     EXPECT_FALSE(fileBytes(path).ends_with("0 TRLR \r\n"));
     if (c.op == FaultyFileSystem::Op::kRead) {
@@ -170,7 +170,7 @@ TEST(GedcomExport, StopsAddingFamiliesAt1000AndSaysSo) {
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.families, 1000);
   ASSERT_EQ(f.host.messages.size(), 1u);
-  EXPECT_EQ(f.host.lastMessage().request.text, res::kGedcomExportFamilyLimit);
+  EXPECT_EQ(f.host.lastMessage().text, res::kGedcomExportFamilyLimit);
   EXPECT_NE(fileBytes(path).find("0 @F1000@ FAM"), std::string::npos);
   EXPECT_EQ(fileBytes(path).find("@F1001@"), std::string::npos);
 }

@@ -385,8 +385,8 @@ TEST(GedcomImport, AsksBeforeImportingIntoANonEmptyFile) {
   // Cancel, the default answer, ends the import.
   EXPECT_FALSE(importText(f, text).finished);
   ASSERT_EQ(f.host.messageIds(), std::vector<int>{MSG_FILE_NOT_EMPTY});
-  EXPECT_EQ(f.host.messages[0].request.caption, "WARNING");
-  EXPECT_EQ(f.host.messages[0].request.defaultButton, kIdCancel);
+  EXPECT_EQ(f.host.messages[0].caption, "WARNING");
+  EXPECT_EQ(f.host.messages[0].defaultButton, kIdCancel);
   EXPECT_EQ(f.db.usedPeople, 1);
   f.host.answer(kIdOk);
   const GedcomImportResult r = importText(f, text);
@@ -426,7 +426,7 @@ TEST(GedcomImport, AFailedWriteStopsTheImportAndSaysSo) {
   const GedcomImportResult r = importText(f, smallFamily("\n"));
   EXPECT_FALSE(r.finished);
   ASSERT_FALSE(f.host.messages.empty());
-  EXPECT_NE(f.host.lastMessage().request.text.find("The import stopped before it was finished"),
+  EXPECT_NE(f.host.lastMessage().text.find("The import stopped before it was finished"),
             std::string::npos);
 }
 
@@ -462,7 +462,7 @@ TEST(GedcomImport, MoreThan1000FamiliesAreRefusedWithAMessage) {
   const auto& messages = f.host.messages;
   EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                           [](const ShownMessage& m) {
-                            return m.request.text == res::kGedcomImportFamilyLimit;
+                            return m.text == res::kGedcomImportFamilyLimit;
                           }),
             1);
 }
@@ -477,7 +477,7 @@ TEST(GedcomImport, RunningOutOfEventSlotsIsReportedOnce) {
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.individuals, 40);
   EXPECT_EQ(f.host.messageIds(), (std::vector<int>{MSG_NO_FREE_EVENTS, 0}));
-  EXPECT_EQ(f.host.lastMessage().request.text,
+  EXPECT_EQ(f.host.lastMessage().text,
             "19 events could not be stored because the Taviolin file has no free event slots");
 }
 

@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "platform/common_dialogs.h"
@@ -49,18 +50,24 @@ TEST_F(CommonDialogs, OpenDialogFiltersWithoutRegardToCaseAndGivesTheChosenPath)
   whenShown<QFileDialog>([&](QFileDialog* d) {
     filters = d->nameFilters();
     shownIn = d->directory().absolutePath();
-    // The folder is read in the background: choose once it is listed.
+    // The folder is read in the background: choose once its three data files
+    // are listed, typed into the name field as a user would (selectFile
+    // leaves a field that has the focus alone).
     auto* model = d->findChild<QFileSystemModel*>();
+    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(model, nullptr);
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, d, [&, d, model](const QString& folder) {
-      if (folder != shownIn) return;
-      const QModelIndex root = model->index(folder);
+    ASSERT_NE(name, nullptr);
+    auto* poll = new QTimer(d);
+    QObject::connect(poll, &QTimer::timeout, d, [&, d, model, name, poll] {
+      const QModelIndex root = model->index(shownIn);
+      if (model->rowCount(root) < 3) return;
+      poll->stop();
       for (int row = 0; row < model->rowCount(root); ++row) listed << model->index(row, 0, root).data().toString();
       listed.sort();
-      d->selectFile(QString::fromStdString(path));
+      name->setText(QStringLiteral("SMITH.KVB"));
       static_cast<QDialog*>(d)->accept();
     });
-    // A safety net only: on a loaded machine the folder can take seconds.
+    poll->start(10);
     QTimer::singleShot(30000, d, [d] { d->reject(); });
   });
   const auto chosen = openFileDialog(0, {.title = "Open a Taviolin file",

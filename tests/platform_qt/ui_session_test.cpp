@@ -55,6 +55,7 @@ TEST_F(UiDriver, ScriptsAnswerTheSaveDialogAndTheDialogThatFollows) {
   ui.expectDialog("NameDlgBox", [&](DialogDriver& d) {
     d.press(kOk);
     EXPECT_EQ(ui.lastMessage().text, "A title must be supplied");
+    EXPECT_EQ(ui.lastMessage().owner, d.handle()) << "kept as the recording host keeps it";
     EXPECT_TRUE(d.isOpen()) << "a refused title keeps the dialog open";
     d.type(kNameEdit, "Smiths");
     d.press(kOk);

@@ -64,7 +64,7 @@ TEST_F(BackupTest, CopiesTheFileWithItsHeaderFlushed) {
   EXPECT_STRNE(copy.c_str() + offsetof(FileHeader, lastChanged), "");
 
   ASSERT_EQ(f.host.messageIds(), std::vector<int>{MSG_BACKED_UP});
-  const MessageRequest& shown = f.host.lastMessage().request;
+  const MessageRequest& shown = f.host.lastMessage();
   EXPECT_EQ(shown.text, "File backed up to " + backupPath());
   EXPECT_EQ(shown.icon, MessageIcon::kInformation);
   EXPECT_EQ(shown.caption, "Taviolin 2.2");

@@ -102,7 +102,7 @@ TEST(FontCommands, ResetPutsTheDefaultsBackAndSaysSo) {
   EXPECT_EQ(f.db.header.fonts[kPrintFont].size, -10);
   EXPECT_TRUE(f.db.headerChanged);
   ASSERT_EQ(f.host.messageIds(), std::vector<int>{MSG_FONTS_RESET});
-  EXPECT_EQ(f.host.lastMessage().request.icon, MessageIcon::kWarning);
+  EXPECT_EQ(f.host.lastMessage().icon, MessageIcon::kWarning);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(NewDatabaseTest, OkRefusesWithTheFirstFailedCheck) {
     host.clear();
     EXPECT_FALSE(pressNewDatabaseOk(host, 0, db, c.fields)) << c.text;
     ASSERT_EQ(host.messageIds(), std::vector<int>{c.message}) << c.text;
-    EXPECT_EQ(host.lastMessage().request.text, c.text);
+    EXPECT_EQ(host.lastMessage().text, c.text);
   }
 }
 

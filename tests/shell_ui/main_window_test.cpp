@@ -12,6 +12,7 @@
 #include "resources/strings.h"
 #include "shell/memory_settings.h"
 #include "shell_ui/shell_ui_fixture.h"
+#include "views/event_list_window.h"
 #include "views/person_list_window.h"
 
 namespace tav::test {
@@ -49,10 +50,10 @@ class MainWindowTest : public ShellUiTest {
 };
 
 const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE, CMD_BACKUP, CMD_DETAILS, CMD_PERSON_LIST,
-                                             CMD_ANCESTOR_CHART,
+                                             CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART,
                                              CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
                                              CMD_LINE_WIDTH};
-const std::vector<int> kNotBuiltYet = {CMD_EVENT_LIST, CMD_INDEX,
+const std::vector<int> kNotBuiltYet = {CMD_INDEX,
                                        CMD_CHECK_DATA, CMD_IMPORT_GEDCOM, CMD_EXTRACT};
 
 TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
@@ -166,6 +167,23 @@ TEST_F(MainWindowTest, ClosingFlushesTheHeaderAndMakesTheFileTheMostRecent) {
   for (int id : kFileCommandsBuilt) EXPECT_FALSE(enabled(id)) << id;
   f.reopen();
   EXPECT_EQ(f.db.header.chartLineWidth, 3);
+}
+
+TEST_F(MainWindowTest, TheEventListTakesThePersonListsPlaceAndGoesWithTheFile) {
+  Family f;
+  const WindowHandle main = start(closedFile(f));
+  ui.command(main, CMD_EVENT_LIST);
+  const WindowHandle events = eventListWindow();
+  EXPECT_NE(events, 0u);
+  EXPECT_EQ(personListWindow(), 0u);
+  ui.command(events, CMD_PERSON_LIST);  // forwarded to the main window
+  ui.pump();
+  EXPECT_FALSE(isWindow(events));
+  EXPECT_NE(personListWindow(), 0u);
+  ui.command(main, CMD_EVENT_LIST);
+  ui.command(main, CMD_CLOSE);
+  EXPECT_EQ(eventListWindow(), 0u);
+  EXPECT_FALSE(enabled(CMD_EVENT_LIST));
 }
 
 TEST_F(MainWindowTest, RecentFilesCloseUpAndTheOneOpenedMovesToTheTop) {

@@ -29,7 +29,7 @@ TEST_F(DiskFaults, PersonReadFailuresLeaveTheFileOpen) {
   EXPECT_EQ(f.db.readPerson(ann), 0);
   EXPECT_EQ(f.db.PersonBuffer.surname[0], 0);
   EXPECT_EQ(f.host.messageIds(), (std::vector<int>{MSG_LOCATE_PERSON, MSG_READ_PERSON}));
-  EXPECT_EQ(f.host.lastMessage().request.text, "An error occurred attempting to read person 1");
+  EXPECT_EQ(f.host.lastMessage().text, "An error occurred attempting to read person 1");
   EXPECT_EQ(f.host.lastMessage().owner, 0u);
   EXPECT_FALSE(f.db.handleLost());
   EXPECT_EQ(f.db.readPerson(ann), 1);

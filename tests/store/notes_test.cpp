@@ -344,7 +344,7 @@ TEST_F(Notes, PasteKeepsPlainLettersAndRefusesWhatTheCodePageCannotHold) {
     EXPECT_EQ(text(), c.notes ? c.notes : "kept");
     if (c.message) {
       EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CANNOT_PASTE_CHARACTER});
-      EXPECT_EQ(f.host.lastMessage().request.text, c.message);
+      EXPECT_EQ(f.host.lastMessage().text, c.message);
     } else {
       EXPECT_TRUE(f.host.messages.empty());
     }

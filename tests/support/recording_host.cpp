@@ -3,7 +3,7 @@
 namespace tav::test {
 
 int RecordingHost::messageBox(WindowHandle owner, const MessageRequest& request) {
-  messages.push_back({owner, request});
+  messages.push_back({request, owner});
   if (request.buttons == MessageButtons::kOk) return kIdOk;
   if (answers.empty()) return request.defaultButton;
   const int a = answers.front();
@@ -12,6 +12,7 @@ int RecordingHost::messageBox(WindowHandle owner, const MessageRequest& request)
 }
 
 void RecordingHost::setCursor(CursorShape shape, int frame) {
+  cursors.push_back(shape);
   if (shape == CursorShape::kClock) clockFrames.push_back(frame);
 }
 
@@ -23,7 +24,7 @@ bool RecordingHost::setClipboardText(std::string_view text) {
 
 std::vector<int> RecordingHost::messageIds() const {
   std::vector<int> ids;
-  for (const auto& m : messages) ids.push_back(m.request.id);
+  for (const auto& m : messages) ids.push_back(m.id);
   return ids;
 }
 

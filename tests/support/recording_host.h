@@ -10,9 +10,10 @@
 
 namespace tav::test {
 
-struct ShownMessage {
+// A message box as a test sees it: what was asked for, and its owner. The
+// recording host and the UI session both keep these.
+struct ShownMessage : MessageRequest {
   WindowHandle owner = 0;
-  MessageRequest request;
 };
 
 class RecordingHost : public Host {
@@ -38,6 +39,7 @@ class RecordingHost : public Host {
   std::vector<ShownMessage> messages;
   std::deque<int> answers;
   std::vector<int> clockFrames;  // frames shown, in order
+  std::vector<CursorShape> cursors;  // every shape set, in order
 };
 
 }  // namespace tav::test

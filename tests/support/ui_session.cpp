@@ -26,8 +26,8 @@ namespace tav::test {
 class SessionHost : public QtHost {
  public:
   explicit SessionHost(UiSession& session) : session_(session) {}
-  int messageBox(WindowHandle, const MessageRequest& request) override {
-    return session_.onMessageBox(request);
+  int messageBox(WindowHandle owner, const MessageRequest& request) override {
+    return session_.onMessageBox(owner, request);
   }
   LocalTime now() override { return session_.time; }
   void setCursor(CursorShape shape, int frame) override {
@@ -152,8 +152,8 @@ void UiSession::confirmFontDialogUnchanged() {
   fontAnswers_.push_back({.choice = std::nullopt, .realDialog = true});
 }
 
-const MessageRequest& UiSession::lastMessage() const {
-  static const MessageRequest none;
+const ShownMessage& UiSession::lastMessage() const {
+  static const ShownMessage none;
   if (messages_.empty()) {
     ADD_FAILURE() << "no message was shown";
     return none;
@@ -163,12 +163,12 @@ const MessageRequest& UiSession::lastMessage() const {
 
 std::vector<int> UiSession::messageIds() const {
   std::vector<int> ids;
-  for (const MessageRequest& m : messages_) ids.push_back(m.id);
+  for (const ShownMessage& m : messages_) ids.push_back(m.id);
   return ids;
 }
 
-int UiSession::onMessageBox(const MessageRequest& request) {
-  messages_.push_back(request);
+int UiSession::onMessageBox(WindowHandle owner, const MessageRequest& request) {
+  messages_.push_back({request, owner});
   if (!expectedMessages_.empty()) {
     const ExpectedMessage e = expectedMessages_.front();
     expectedMessages_.pop_front();

@@ -20,6 +20,7 @@
 #include "platform/host.h"
 #include "platform/window.h"
 #include "support/dialog_driver.h"
+#include "support/recording_host.h"
 #include "support/family.h"
 #include "support/recording_dc.h"
 
@@ -59,9 +60,9 @@ class UiSession {
   const std::vector<FontChoice>& fontDialogsShown() const { return fontRequests_; }
 
   // ---- What was shown
-  const MessageRequest& lastMessage() const;
+  const ShownMessage& lastMessage() const;
   std::vector<int> messageIds() const;
-  const std::vector<MessageRequest>& messages() const { return messages_; }
+  const std::vector<ShownMessage>& messages() const { return messages_; }
   std::vector<int> clockFrames;  // the clock cursor's frames, in order
 
   // ---- Acting on windows (each delivers the messages it caused)
@@ -115,7 +116,7 @@ class UiSession {
     int answer = kIdOk;
   };
   friend class SessionHost;
-  int onMessageBox(const MessageRequest& request);
+  int onMessageBox(WindowHandle owner, const MessageRequest& request);
   void onDialogShown(WindowHandle dialog, bool modal);
 
   TempDir temp_;
@@ -131,7 +132,7 @@ class UiSession {
   std::deque<FontAnswer> fontAnswers_;
   std::vector<FileDialogRequest> fileRequests_;
   std::vector<FontChoice> fontRequests_;
-  std::vector<MessageRequest> messages_;
+  std::vector<ShownMessage> messages_;
   RecordingDC direct_;
 };
 

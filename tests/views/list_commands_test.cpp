@@ -58,7 +58,7 @@ TEST(ListCommands, ExitAsksWithNoAsTheDefault) {
   EXPECT_FALSE(confirmExit(host, 0));  // Enter takes the default
   host.answer(kIdYes);
   EXPECT_TRUE(confirmExit(host, 0));
-  const MessageRequest& r = host.lastMessage().request;
+  const MessageRequest& r = host.lastMessage();
   EXPECT_EQ(r.text, "Are you sure you want to exit from Taviolin?");
   EXPECT_EQ(r.caption, "WARNING");
   EXPECT_EQ(r.buttons, MessageButtons::kYesNo);

@@ -62,9 +62,9 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_PRINT, true},
       {CMD_FIND, false},
       {CMD_ABOUT, true},
-      {CMD_EVENT_LIST, false},
+      {CMD_EVENT_LIST, true},
       {CMD_ANCESTOR_CHART, true},
-      {CMD_DESCENDANT_CHART, false},
+      {CMD_DESCENDANT_CHART, true},
       {CMD_INDEX, false},
       {CMD_RELATIVE_LIST, false},
   };

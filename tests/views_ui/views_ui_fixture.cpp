@@ -24,13 +24,17 @@ PersonListFixture::PersonListFixture() {
   installResources(res::programResources());
   registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
   registerPersonListClass();
+  registerEventListClass();
   mainCommands().clear();
   main = createWindow({.className = "Kovabin", .caption = "Taviolin 2.2", .style = kVisible});
   session.mainWindow = main;
 }
 
 WindowHandle PersonListFixture::open(int rows) {
-  const WindowHandle w = openPersonList(session);
+  return fit(openPersonList(session), rows);
+}
+
+WindowHandle PersonListFixture::fit(WindowHandle w, int rows) {
   if (w == 0) return 0;
   // The recording DC's text is as high as a line, so one paint gives both.
   ui.resizeClient(w, 480, 20 * 16);
@@ -40,6 +44,14 @@ WindowHandle PersonListFixture::open(int rows) {
   ui.resizeClient(w, 480, rows * lh);
   ui.directDrawing().clear();
   return w;
+}
+
+EventListFixture::EventListFixture() {
+  // Events 1 to 3 are the births and the death above.
+  f.marriage(4, 1, 1945, 6, 2);  // 4
+  const int freed = f.event('A', 2);
+  f.event('D', 1, -1, -1, {.year = 1970, .place = {}, .source = {}});  // 6
+  f.db.eraseEvent(freed);  // 5 is free again
 }
 
 int PersonListFixture::topOf(WindowHandle w) {

@@ -14,6 +14,7 @@
 #include "support/family.h"
 #include "support/ui_session.h"
 #include "ui/session.h"
+#include "views/event_list_window.h"
 #include "views/person_list.h"
 #include "views/person_list_window.h"
 
@@ -29,6 +30,8 @@ class PersonListFixture : public ::testing::Test {
   // Opens the person list with a client area `rows` lines of the list high
   // and takes the list's metrics from its first paint.
   WindowHandle open(int rows = 20);
+  // Sizes an open list window as open does.
+  WindowHandle fit(WindowHandle w, int rows);
   // A point inside client row `row` (row 0 is the empty first row).
   Point rowPoint(int row) const { return {cw + 3, row * lh + lh / 2}; }
   // The top line after a repaint, as the scroll bar shows it.
@@ -44,6 +47,15 @@ class PersonListFixture : public ::testing::Test {
   WindowHandle main = 0;
   Session session{ui.host(), hostFileSystem(), settings, f.db, nav, errors, editing, printing};
   int lh = 0, cw = 0;
+};
+
+// The same family with a marriage, a death and a free slot among its events,
+// for the event list.
+class EventListFixture : public PersonListFixture {
+ protected:
+  EventListFixture();
+  // Opens the event list as open does the person list.
+  WindowHandle openEvents(int rows = 20) { return fit(openEventList(session), rows); }
 };
 
 }  // namespace tav::test

@@ -4,9 +4,9 @@
 #include "editing/name_text.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/database.h"
 #include "ui/session.h"
-#include "resources/show_message.h"
 
 namespace tav {
 namespace {

@@ -1,9 +1,12 @@
 #include "editing/ui/new_person_dialog.h"
 
+#include <string_view>
+
 #include "editing/editing_state.h"
 #include "editing/end_command.h"
 #include "editing/new_person.h"
-#include "platform/window.h"
+#include "editing/ui/dialog_procedure.h"
+#include "editing/ui/sex_toggle.h"
 #include "resources/dialogue.h"
 #include "store/database.h"
 #include "ui/session.h"
@@ -11,17 +14,24 @@
 namespace tav {
 namespace {
 
+// The numbers of one of the two templates' controls.
+struct NewPersonControls {
+  std::string_view name;
+  int refno, surname, forenames, born, died, male, female, ok, cancel;
+};
+constexpr NewPersonControls kNewPerson{
+    "NewPersDlgBox", NEWPERS_REFNO, NEWPERS_SURNAME, NEWPERS_FORENAMES, NEWPERS_BORN,
+    NEWPERS_DIED,    NEWPERS_MALE,  NEWPERS_FEMALE,  NEWPERS_OK,        NEWPERS_CANCEL};
+constexpr NewPersonControls kNewLink{
+    "NewLinkDlgBox", NEWLINK_REFNO, NEWLINK_SURNAME, NEWLINK_FORENAMES, NEWLINK_BORN,
+    NEWLINK_DIED,    NEWLINK_MALE,  NEWLINK_FEMALE,  NEWLINK_OK,        NEWLINK_CANCEL};
+
 struct NewPerson {
   Session& session;
-  PersonSelectRequest& request;
+  const NewPersonControls& ids;
+  SexToggle sex;
   int refno = -1;
-  char sex = 0;
 };
-
-void showSex(WindowHandle dialog, char sex) {
-  checkButton(dialog, NEWPERS_MALE, sex == 'M');
-  checkButton(dialog, NEWPERS_FEMALE, sex == 'F');
-}
 
 void fill(NewPerson& s, WindowHandle dialog) {
   Database& db = s.session.db;
@@ -30,21 +40,14 @@ void fill(NewPerson& s, WindowHandle dialog) {
     endDialog(dialog, 0);
     return;
   }
-  setItemText(dialog, NEWPERS_REFNO, formatText("%04d", s.refno));
-  s.sex = startingSex(s.request.excludedSex);
-  showSex(dialog, s.sex);
-}
-
-// Each sex button sets its sex, or clears it when it was set.
-void toggle(NewPerson& s, WindowHandle dialog, char sex) {
-  s.sex = s.sex == sex ? 0 : sex;
-  showSex(dialog, s.sex);
+  setItemText(dialog, s.ids.refno, formatText("%04d", s.refno));
+  s.sex.show(dialog);
 }
 
 void pressOk(NewPerson& s, WindowHandle dialog) {
   Database& db = s.session.db;
-  const NewPersonInput input{itemText(dialog, NEWPERS_SURNAME), itemText(dialog, NEWPERS_FORENAMES),
-                             itemText(dialog, NEWPERS_BORN), itemText(dialog, NEWPERS_DIED), s.sex};
+  const NewPersonInput input{itemText(dialog, s.ids.surname), itemText(dialog, s.ids.forenames),
+                             itemText(dialog, s.ids.born), itemText(dialog, s.ids.died), s.sex.sex};
   const NewPersonOutcome outcome = enterNewPerson(db, s.session.host, dialog, s.refno, input);
   switch (outcome.kind) {
     case NewPersonOutcome::kBadDate:
@@ -52,7 +55,6 @@ void pressOk(NewPerson& s, WindowHandle dialog) {
       return;
     case NewPersonOutcome::kEntered:
       endCommand(db);
-      s.request.chosen = outcome.refno;
       endDialog(dialog, 1);
       return;
     case NewPersonOutcome::kFailed:
@@ -61,46 +63,41 @@ void pressOk(NewPerson& s, WindowHandle dialog) {
   }
 }
 
+void command(NewPerson& s, WindowHandle dialog, const Message& message) {
+  if (message.code != kButtonClicked) return;
+  const int id = message.id;
+  if (s.sex.press(dialog, id)) return;
+  if (id == s.ids.ok)
+    pressOk(s, dialog);
+  else if (id == s.ids.cancel)
+    endDialog(dialog, 0);
+}
+
+// The person entered, or -1; PersonBuffer as it was, for the caller's
+// current person.
+int runNewPerson(Session& session, WindowHandle owner, const NewPersonControls& ids, char sex) {
+  Database& db = session.db;
+  const PersonRecord kept = db.PersonBuffer;
+  NewPerson state{session, ids, {ids.male, ids.female, sex}};
+  const int made = dialogBox(owner, ids.name, NEWPERSDLGPROC, state);
+  db.PersonBuffer = kept;
+  return made == 1 ? state.refno : -1;
+}
+
 }  // namespace
 
 std::intptr_t NEWPERSDLGPROC(WindowHandle dialog, const Message& message) {
-  NewPerson* s = dialogState<NewPerson>(dialog);
-  if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      fill(*s, dialog);
-      return 1;
-    case MessageKind::kCommand:
-      switch (message.id) {
-        case NEWPERS_MALE:
-          toggle(*s, dialog, 'M');
-          break;
-        case NEWPERS_FEMALE:
-          toggle(*s, dialog, 'F');
-          break;
-        case NEWPERS_OK:
-          pressOk(*s, dialog);
-          break;
-        case NEWPERS_CANCEL:
-          endDialog(dialog, 0);
-          break;
-        default:
-          break;
-      }
-      return 1;
-    default:
-      return 0;
-  }
+  return dialogProcedure<NewPerson, fill, command>(dialog, message);
 }
 
 int newPersonDialog(Session& session, WindowHandle owner, PersonSelectRequest& request) {
-  Database& db = session.db;
-  // Callers keep their current person in PersonBuffer.
-  const PersonRecord kept = db.PersonBuffer;
-  NewPerson state{session, request, -1, 0};
-  const int made = dialogBox(owner, "NewPersDlgBox", NEWPERSDLGPROC, state);
-  db.PersonBuffer = kept;
-  return made == 1 ? request.chosen : -1;
+  const int made = runNewPerson(session, owner, kNewPerson, startingSex(request.excludedSex));
+  if (made > 0) request.chosen = made;
+  return made;
+}
+
+int newLinkPersonDialog(Session& session, WindowHandle owner) {
+  return runNewPerson(session, owner, kNewLink, 0);
 }
 
 }  // namespace tav

@@ -1,5 +1,7 @@
 #pragma once
-// The new person dialog (NewPersDlgBox), run by the selection's Create.
+// The new person dialogs: NewPersDlgBox, run by the selection's Create, and
+// NewLinkDlgBox, run by the link-to dialog's. They are alike but for their
+// control numbers and the sex a new person starts with.
 #include <cstdint>
 
 #include "platform/window.h"
@@ -14,6 +16,9 @@ struct PersonSelectRequest;
 // `request.chosen`), or -1 when none was made (Cancel, no free slot, a slot
 // out of step). PersonBuffer holds what it held before.
 int newPersonDialog(Session& session, WindowHandle owner, PersonSelectRequest& request);
+
+// The same for a link: no sex preset. Returns the new refno or -1.
+int newLinkPersonDialog(Session& session, WindowHandle owner);
 
 std::intptr_t NEWPERSDLGPROC(WindowHandle dialog, const Message& message);
 

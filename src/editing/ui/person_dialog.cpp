@@ -1,9 +1,12 @@
 #include "editing/ui/person_dialog.h"
 
+#include <cstring>
+
 #include "editing/editing_state.h"
 #include "editing/end_command.h"
 #include "editing/person_details.h"
 #include "editing/ui/event_dialogs.h"
+#include "editing/ui/relative_dialogs.h"
 #include "platform/window.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
@@ -16,16 +19,11 @@
 namespace tav {
 namespace {
 
-// Go to, Create and Link to open dialogs of their own that are not part of
-// the program yet; the buttons stay greyed until they are.
-constexpr bool kRelativeDialogsBuilt = false;
-
 // Buttons whose windows and print-out are not part of the program yet.
 constexpr int kNotYetAvailable[] = {
     PERSON_RELATIONS,
     PERSON_PRINT,
 };
-constexpr int kRelativeButtons[] = {PERSON_GOTO, PERSON_CREATE, PERSON_LINK};
 
 struct PersonDialog {
   Session& session;
@@ -75,7 +73,6 @@ void fill(PersonDialog& s, WindowHandle dialog) {
   if (s.working.notes > 0 && db.readNotes(s.working.notes) != 0)
     setItemText(dialog, PERSON_NOTES, db.NotesText.data());
   for (int id : kNotYetAvailable) enableWindow(dialogItem(dialog, id), false);
-  for (int id : kRelativeButtons) enableWindow(dialogItem(dialog, id), kRelativeDialogsBuilt);
   const EditingState& editing = s.session.editing;
   enableWindow(dialogItem(dialog, PERSON_ANCESTOR_CHART),
                static_cast<bool>(editing.openAncestorChart));
@@ -147,6 +144,44 @@ void pressDetails(PersonDialog& s, WindowHandle dialog, int id) {
   takeStored(s, dialog);
 }
 
+// Go to, Create and Link to save the person first. A person without a
+// surname goes nowhere: silently when nothing changed (for Create, when
+// nothing but the notes changed), else after message 22.
+bool saveBeforeRelatives(PersonDialog& s, WindowHandle dialog, bool notesCount) {
+  if (!takeEdits(s, dialog)) return false;
+  if (noSurname(fieldText(s.working.surname))) {
+    Database& db = s.session.db;
+    if (db.readPerson(s.refno) == 0) return false;
+    const bool recordChanged = std::memcmp(&db.PersonBuffer, &s.working, sizeof s.working) != 0;
+    if (!recordChanged && (!notesCount || !s.notesModified)) return false;
+  }
+  return save(s, dialog);
+}
+
+void pressRelatives(PersonDialog& s, WindowHandle dialog, int id) {
+  if (!saveBeforeRelatives(s, dialog, id != PERSON_CREATE)) return;
+  Session& session = s.session;
+  switch (id) {
+    case PERSON_GOTO:
+      goRelativeDialog(session, dialog, s.refno);
+      break;
+    case PERSON_CREATE:
+      createRelativeDialog(session, dialog, s.refno);
+      break;
+    case PERSON_LINK:
+      linkPerson(session, dialog, s.refno);
+      break;
+    default:
+      return;
+  }
+  // Go to leaves for the relative chosen; otherwise the dialog goes on with
+  // the person and their marriages as they are stored now.
+  if (session.nav.GoToRefno > 0)
+    endDialog(dialog, 1);
+  else
+    takeStored(s, dialog);
+}
+
 void copyNotes(PersonDialog& s, WindowHandle dialog) {
   Database& db = s.session.db;
   if (takeNotesText(db, s.session.host, dialog, itemText(dialog, PERSON_NOTES)))
@@ -212,6 +247,11 @@ void command(PersonDialog& s, WindowHandle dialog, int id) {
     case PERSON_MARRIAGE_DETAILS:
     case PERSON_DEATH_DETAILS:
       pressDetails(s, dialog, id);
+      break;
+    case PERSON_GOTO:
+    case PERSON_CREATE:
+    case PERSON_LINK:
+      pressRelatives(s, dialog, id);
       break;
     case PERSON_COPY_NOTES:
       copyNotes(s, dialog);

@@ -10,6 +10,7 @@
 #include "editing/editing_state.h"
 #include "printing/print_job.h"
 #include "editing/ui/person_select_dialog.h"
+#include "editing/ui/relative_dialogs.h"
 #include "platform/common_dialogs.h"
 #include "platform/print.h"
 #include "platform/session.h"
@@ -347,6 +348,7 @@ void registerWindowClasses() {
   for (const ViewRow& view : viewTable())
     if (view.registerClass != nullptr) view.registerClass();
   registerPersonSelectClass();
+  registerLinkSelectClass();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }

@@ -3,6 +3,7 @@
 #include "charts/ancestor_window.h"
 #include "charts/descendant_chart_window.h"
 #include "resources/dialogue.h"
+#include "views/event_list_window.h"
 #include "views/person_list_window.h"
 
 namespace tav {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr ViewRow kViews[] = {
     {"Personal", CMD_PERSON_LIST, registerPersonListClass, openPersonList, closePersonList},
-    {"Events", CMD_EVENT_LIST},
+    {"Events", CMD_EVENT_LIST, registerEventListClass, openEventList, closeEventList},
     {"Ancestor", CMD_ANCESTOR_CHART, registerAncestorChartClass, chooseAncestorChart,
      closeAncestorChart},
     {"Familytree", CMD_DESCENDANT_CHART, registerDescendantChartClass, openDescendantChartView,
