@@ -388,6 +388,32 @@ TEST(DescendantPaint, OnlyBoxesInViewArePaintedAndTheSelectedPartIsGrey) {
   }
 }
 
+// At high zoom or printer resolution a row outgrows 16 bits: boxes still
+// stand side by side, centred, and are hit where they are drawn.
+TEST(DescendantLayout, HugeFontsKeepTheirPlaces) {
+  Family f;
+  const int tom = f.person("Brown", "Tom", 'M');
+  const int sue = f.person("White", "Sue", 'F');
+  f.marriage(tom, sue);
+  const int al = f.person("Brown", "Alexander").parents(tom, sue);
+  const int bo = f.person("Brown", "Bo").parents(tom, sue);
+  Chart chart(f, tom);
+  FontDescription huge;
+  huge.height = 4000;
+  chart.dc.selectFont(huge);
+  ASSERT_TRUE(layoutDescendantChart(f.host, 0, chart.chart, chart.dc));
+  const DescendantChart& c = chart.chart;
+  const BoxLayout& first = c.boxes[static_cast<std::size_t>(chart.entryOf(al))];
+  const BoxLayout& second = c.boxes[static_cast<std::size_t>(chart.entryOf(bo))];
+  EXPECT_GT(c.boxes[0].width, 32767);
+  EXPECT_GT(second.x, first.x + first.width);
+  EXPECT_GT(c.width, 65535);
+  EXPECT_EQ((first.x + first.upLink + second.x + second.upLink) / 2, c.boxes[0].x + c.boxes[0].downLink);
+  const Rect view{second.x - 100, second.y - 100, second.x + 100000, second.y + 100000};
+  chart.paint(view);
+  EXPECT_EQ(descendantHit(c, {second.width - 1 + 100, 100}), bo);
+}
+
 TEST(DescendantHit, EdgesBelongToTheBoxAndTheSpouseColumnToTheSpouse) {
   Family f;
   const int tom = f.person("Brown", "Tom", 'M');

@@ -209,6 +209,50 @@ TEST_F(DescendantChartWindowTest, ScrollRangesAndStepsFollowTheWindowSize) {
   EXPECT_EQ(scrollPosition(w, ScrollBar::kHorizontal), 3 * ((900 / 30) / 20));
 }
 
+TEST_F(DescendantChartWindowTest, KeysScrollAsTheBarsDo) {
+  start();
+  const WindowHandle w = openFromMenu(tom);
+  for (int i = 0; i < 3; ++i) ui.command(w, CMD_ZOOM_IN);
+  ui.resizeClient(w, 900, 500);
+  const int lastRow = scrollRange(w, ScrollBar::kVertical).max - 500 / 20;
+  ui.key(w, kKeyHome);
+  ui.key(w, kKeyDown);
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), 1);
+  ui.key(w, kKeyPageDown);
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), std::min(lastRow, 1 + 500 / 20));
+  ui.key(w, kKeyEnd);
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), lastRow);
+  ui.key(w, kKeyPageUp);
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), std::max(0, lastRow - 500 / 20));
+  const int column = scrollPosition(w, ScrollBar::kHorizontal);
+  ui.key(w, kKeyRight);
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kHorizontal), column + 1);
+  ui.key(w, kKeyLeft);
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kHorizontal), column);
+}
+
+// View commands go to the main window; those of views that replace the
+// chart close it.
+TEST_F(DescendantChartWindowTest, ViewCommandsKeepOrCloseTheChart) {
+  start();
+  const struct {
+    int command;
+    bool closes;
+  } commands[] = {{CMD_PERSON_LIST, false}, {CMD_INDEX, true}, {CMD_RELATIVE_LIST, true},
+                  {CMD_MAIN_WINDOW, true},  {CMD_CLOSE, true}};
+  for (const auto& c : commands) {
+    const WindowHandle w = openFromMenu(tom);
+    ui.command(w, c.command);
+    ui.pump();
+    EXPECT_EQ(isWindow(w), !c.closes) << c.command;
+  }
+  const WindowHandle w = openFromMenu(tom);
+  ui.expectMessage(MSG_CONFIRM_EXIT, kIdNo);
+  ui.command(w, CMD_EXIT);
+  EXPECT_TRUE(isWindow(w));
+  EXPECT_TRUE(isWindow(main));
+}
+
 TEST_F(DescendantChartWindowTest, AChartNarrowerThanTheWindowStaysAtTheLeft) {
   start();
   const WindowHandle w = openFromMenu(tom);
