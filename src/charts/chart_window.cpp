@@ -1,8 +1,11 @@
 #include "charts/chart_window.h"
 
+#include "editing/editing_state.h"
+#include "editing/ui/person_select_dialog.h"
 #include "platform/screen.h"
 #include "resources/dialogue.h"
 #include "resources/show_message.h"
+#include "resources/strings.h"
 #include "store/database.h"
 #include "store/person_text.h"
 #include "ui/session.h"
@@ -70,6 +73,14 @@ bool chartKey(WindowHandle window, int virtualKey) {
 
 bool sharedChartCommand(const Session& session, WindowHandle window, ListWindow kind, int command) {
   return sharedListWindowCommand(session, window, kind, command);
+}
+
+int chooseChartPerson(Session& session, MessageId prompt) {
+  PersonSelectRequest& request = session.editing.select;
+  request = {};
+  request.titleFormat = std::string(res::stringText(prompt));
+  const int chosen = selectPerson(session, session.mainWindow, request);
+  return chosen > 0 ? chosen : 0;
 }
 
 }  // namespace tav

@@ -7,6 +7,7 @@
 
 #include "charts/chart_zoom.h"
 #include "platform/window.h"
+#include "resources/messages.h"
 #include "views/list_commands.h"
 
 namespace tav {
@@ -36,5 +37,9 @@ bool chartKey(WindowHandle window, int virtualKey);
 // Carries out a command that the chart windows share with the list windows
 // and returns true; false leaves it to the window.
 bool sharedChartCommand(const Session& session, WindowHandle window, ListWindow kind, int command);
+
+// Asks for the person whose chart is wanted with the selection's title
+// `prompt`; the refno chosen, or 0 when none was.
+int chooseChartPerson(Session& session, MessageId prompt);
 
 }  // namespace tav

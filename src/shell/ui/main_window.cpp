@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "charts/ancestor_window.h"
 #include "check/error_list.h"
 #include "editing/editing_state.h"
 #include "printing/print_job.h"
@@ -56,7 +57,11 @@ struct MainWindow {
   MainWindow(const MainWindowSetup& s, WindowHandle window)
       : setup(s),
         db(*s.host, *s.files),
-        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, printing, window} {}
+        session{*s.host, *s.files, *s.settings, db, nav, errors, editing, printing, window} {
+    editing.openAncestorChart = [this](WindowHandle owner, int refno) {
+      openAncestorChart(session, owner, refno);
+    };
+  }
   MainWindowSetup setup;
   Database db;
   PersonNavigation nav;
