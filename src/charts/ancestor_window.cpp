@@ -206,7 +206,9 @@ WindowHandle openAncestorChart(Session& session, WindowHandle owner, int refno) 
   auto state = std::make_unique<AncestorWindow>(session, refno,
                                                 ancestorGenerations(db.header.ancestorGenerations));
   {
+    // A dialog has no client area to measure on; any display's DC serves.
     auto dc = windowDC(owner);
+    if (dc == nullptr) dc = windowDC(session.mainWindow);
     if (dc == nullptr || !build(*state, *dc, owner, state->list)) return 0;
   }
   const Rect at = chartWindowPlacement();
