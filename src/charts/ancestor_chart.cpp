@@ -117,7 +117,7 @@ int buildGenerationIndex(AncestorList& list) {
   return list.maxText;
 }
 
-BoxText ancestorBoxText(AncestorEntry& entry, DC& dc) {
+BoxText ancestorBoxLines(const AncestorEntry& entry) {
   const std::string& s = entry.surname;
   std::string f = entry.chartForenames;
   if (s.size() + 4 < f.size() && f.size() > 8) f = f.substr(0, f.find_first_of(" ,"));
@@ -136,6 +136,11 @@ BoxText ancestorBoxText(AncestorEntry& entry, DC& dc) {
     box.lines[0] = s + comma + " " + f;
     box.lines[1] = dates;
   }
+  return box;
+}
+
+BoxText ancestorBoxText(AncestorEntry& entry, DC& dc) {
+  const BoxText box = ancestorBoxLines(entry);
   for (const std::string& line : box.lines)
     if (!line.empty()) entry.textWidth = std::max(entry.textWidth, dc.textExtent(line).cx);
   return box;
@@ -175,7 +180,7 @@ int ancestorBoxHeight(const AncestorGeometry& g, int lines) {
   return (2 * lines + 1) * g.lh / 2;
 }
 
-std::vector<BoxHit> paintAncestorChart(DC& dc, AncestorList& list, const AncestorGeometry& g,
+std::vector<BoxHit> paintAncestorChart(DC& dc, const AncestorList& list, const AncestorGeometry& g,
                                        const AncestorPaint& view) {
   std::vector<BoxHit> hits;
   const int firstShown = std::max(0, view.h / 4 - 1);
@@ -184,8 +189,8 @@ std::vector<BoxHit> paintAncestorChart(DC& dc, AncestorList& list, const Ancesto
   const auto first =
       static_cast<std::size_t>(list.generations[static_cast<std::size_t>(firstShown)].first);
   for (std::size_t i = first; i < list.entries.size(); ++i) {
-    AncestorEntry& e = list.entries[i];
-    const BoxText box = ancestorBoxText(e, dc);
+    const AncestorEntry& e = list.entries[i];
+    const BoxText box = ancestorBoxLines(e);
     const AncestorSlot at = ancestorSlot(g, e.generation, e.position, view.h, view.v);
     const int top = at.baseLine - ancestorBoxHeight(g, box.lineCount());
     const BoxHit hit{e.refno, at.x, at.x + g.W, top, at.baseLine};
