@@ -69,7 +69,15 @@ int buildAncestorList(Database& db, DC& dc, int refno, int generations, Ancestor
     list.entries[i].sex = db.PersonBuffer.sex;
     takePerson(list.entries[i], db.PersonBuffer, dc);
     const AncestorEntry child = list.entries[i];
-    if (child.generation >= generations - 1 || birthEventOf(db, child.refno) < 0) continue;
+    if (child.generation >= generations - 1) continue;
+    const int birth = birthEventOf(db, child.refno);
+    // An event that cannot be read has cost the file: the chart is not
+    // complete, whoever else could still be read.
+    if (db.handleLost()) {
+      showMessage(db.host(), db.owner(), MSG_FILE_CORRUPT);
+      return kAncestorReadFailed;
+    }
+    if (birth < 0) continue;
     const int parents[] = {db.EventBuffer.persons[1], db.EventBuffer.persons[2]};
     bool upperTaken = false, lowerTaken = false;
     for (int parent : parents) {
