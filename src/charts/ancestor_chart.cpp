@@ -69,7 +69,15 @@ int buildAncestorList(Database& db, DC& dc, int refno, int generations, Ancestor
     list.entries[i].sex = db.PersonBuffer.sex;
     takePerson(list.entries[i], db.PersonBuffer, dc);
     const AncestorEntry child = list.entries[i];
-    if (child.generation >= generations - 1 || birthEventOf(db, child.refno) < 0) continue;
+    if (child.generation >= generations - 1) continue;
+    const int birth = birthEventOf(db, child.refno);
+    // An event that cannot be read has cost the file: the chart is not
+    // complete, whoever else could still be read.
+    if (db.handleLost()) {
+      showMessage(db.host(), db.owner(), MSG_FILE_CORRUPT);
+      return kAncestorReadFailed;
+    }
+    if (birth < 0) continue;
     const int parents[] = {db.EventBuffer.persons[1], db.EventBuffer.persons[2]};
     bool upperTaken = false, lowerTaken = false;
     for (int parent : parents) {
@@ -117,7 +125,7 @@ int buildGenerationIndex(AncestorList& list) {
   return list.maxText;
 }
 
-BoxText ancestorBoxText(AncestorEntry& entry, DC& dc) {
+BoxText ancestorBoxLines(const AncestorEntry& entry) {
   const std::string& s = entry.surname;
   std::string f = entry.chartForenames;
   if (s.size() + 4 < f.size() && f.size() > 8) f = f.substr(0, f.find_first_of(" ,"));
@@ -136,6 +144,11 @@ BoxText ancestorBoxText(AncestorEntry& entry, DC& dc) {
     box.lines[0] = s + comma + " " + f;
     box.lines[1] = dates;
   }
+  return box;
+}
+
+BoxText ancestorBoxText(AncestorEntry& entry, DC& dc) {
+  const BoxText box = ancestorBoxLines(entry);
   for (const std::string& line : box.lines)
     if (!line.empty()) entry.textWidth = std::max(entry.textWidth, dc.textExtent(line).cx);
   return box;
@@ -175,7 +188,7 @@ int ancestorBoxHeight(const AncestorGeometry& g, int lines) {
   return (2 * lines + 1) * g.lh / 2;
 }
 
-std::vector<BoxHit> paintAncestorChart(DC& dc, AncestorList& list, const AncestorGeometry& g,
+std::vector<BoxHit> paintAncestorChart(DC& dc, const AncestorList& list, const AncestorGeometry& g,
                                        const AncestorPaint& view) {
   std::vector<BoxHit> hits;
   const int firstShown = std::max(0, view.h / 4 - 1);
@@ -184,8 +197,8 @@ std::vector<BoxHit> paintAncestorChart(DC& dc, AncestorList& list, const Ancesto
   const auto first =
       static_cast<std::size_t>(list.generations[static_cast<std::size_t>(firstShown)].first);
   for (std::size_t i = first; i < list.entries.size(); ++i) {
-    AncestorEntry& e = list.entries[i];
-    const BoxText box = ancestorBoxText(e, dc);
+    const AncestorEntry& e = list.entries[i];
+    const BoxText box = ancestorBoxLines(e);
     const AncestorSlot at = ancestorSlot(g, e.generation, e.position, view.h, view.v);
     const int top = at.baseLine - ancestorBoxHeight(g, box.lineCount());
     const BoxHit hit{e.refno, at.x, at.x + g.W, top, at.baseLine};

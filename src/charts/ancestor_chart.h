@@ -74,8 +74,10 @@ int buildGenerationIndex(AncestorList& list);
 // separator.
 std::string chartForenames(std::string_view forenames);
 
-// The box text of `entry`; raises its textWidth to the widest line in the
-// DC's selected font.
+// The box text of `entry`; ancestorBoxText also raises its textWidth to the
+// widest line in the DC's selected font. The widths are only needed when the
+// list is measured, so a paint takes the lines alone.
+BoxText ancestorBoxLines(const AncestorEntry& entry);
 BoxText ancestorBoxText(AncestorEntry& entry, DC& dc);
 
 // Measures every box afresh in the DC's selected font (another font than
@@ -120,7 +122,7 @@ struct AncestorPaint {
 
 // Paints the boxes of the generations in view, then the brackets, and
 // returns the boxes painted in painting order.
-std::vector<BoxHit> paintAncestorChart(DC& dc, AncestorList& list, const AncestorGeometry& g,
+std::vector<BoxHit> paintAncestorChart(DC& dc, const AncestorList& list, const AncestorGeometry& g,
                                        const AncestorPaint& view);
 
 // The person whose box holds `at` strictly inside; 0 when none does.

@@ -72,11 +72,11 @@ void showScrollRanges(const AncestorWindow& s, WindowHandle window) {
   setScrollPosition(window, ScrollBar::kVertical, s.v);
 }
 
-// Only openAncestorChart gives the window a list: one made in any other
-// way has no chart to show and is refused.
+// Only openAncestorChart gives the window a list; a window of the class
+// made in any other way (the gallery's) stays empty.
 bool create(WindowHandle window) {
   AncestorWindow* s = windowState<AncestorWindow>(window);
-  if (s == nullptr) return false;
+  if (s == nullptr) return true;
   auto dc = windowDC(window);
   if (dc == nullptr) return false;
   measure(*s, *dc);

@@ -229,6 +229,27 @@ TEST(AncestorList, FindsTheBirthBehindAFullRowOfEvents) {
   EXPECT_EQ(count, 3);
 }
 
+TEST(AncestorList, AFailedReadAnywhereEndsTheBuildAsACorruptFile) {
+  Family f;
+  const int kim = pedigree(f, 3);
+  int reads = 0;
+  for (int n = 1;; ++n) {
+    f.host.clear();
+    f.files.failOn(FaultyFileSystem::Op::kRead, n);
+    int count = 0;
+    built(f, kim, 4, &count);
+    if (f.host.messages.empty()) {
+      EXPECT_EQ(count, 7) << "the fault came after the last read";
+      reads = n - 1;
+      break;
+    }
+    EXPECT_EQ(count, kAncestorReadFailed) << "read " << n;
+    EXPECT_EQ(f.host.messageIds().back(), MSG_FILE_CORRUPT) << "read " << n;
+    f.reopen();
+  }
+  EXPECT_GE(reads, 7) << "every person is read";
+}
+
 // The three-generation pedigree at natural size, unscrolled: where its boxes
 // stand and how the brackets join them.
 class AncestorLayout : public ::testing::Test {

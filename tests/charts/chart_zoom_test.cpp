@@ -9,7 +9,8 @@ TEST(ChartZoom, DoublesAndHalvesBetweenTwoAnd1024FromNaturalSize) {
   for (const bool in : {true, false}) {
     ChartZoom zoom;
     EXPECT_EQ(zoom.value(), 64);
-    for (int step = 0; step < (in ? 4 : 5); ++step) EXPECT_TRUE(in ? zoom.zoomIn() : zoom.zoomOut());
+    for (int step = 0; step < (in ? 4 : 5); ++step)
+      EXPECT_TRUE(in ? zoom.zoomIn() : zoom.zoomOut());
     EXPECT_EQ(zoom.value(), in ? 1024 : 2);
     EXPECT_EQ(in ? zoom.canZoomIn() : zoom.canZoomOut(), false);
     EXPECT_EQ(in ? zoom.canZoomOut() : zoom.canZoomIn(), true);

@@ -52,7 +52,7 @@ class DescendantChartPicture : public ::testing::Test {
     char* argv[] = {name, nullptr};
     EXPECT_TRUE(startWindowSystem(argc, argv));
     installResources(res::programResources());
-    std::filesystem::copy_file(TAV_SAMPLE_DATA_FILE, dir.file("FAMILY.KVB"));
+    std::filesystem::copy_file(TAV_SAMPLE_KVB, dir.file("FAMILY.KVB"));
     db.path = dir.file("FAMILY.KVB");
     EXPECT_EQ(db.openFile(0), 1);
   }

@@ -215,13 +215,10 @@ void erasePerson(PersonDialog& s, WindowHandle dialog) {
   endDialog(dialog, 1);
 }
 
-// A chart button saves the person as Go to does; a person still without a
-// surname gets no chart.
+// A chart button saves the person as Go to does, then opens the chart.
 void pressChart(PersonDialog& s, WindowHandle dialog,
                 const std::function<void(WindowHandle, int)>& open) {
-  if (!open) return;
-  if (!takeEdits(s, dialog) || !save(s, dialog)) return;
-  if (noSurname(trimBlanks(fieldText(s.working.surname)))) return;
+  if (!open || !saveBeforeRelatives(s, dialog, true)) return;
   open(dialog, s.refno);
 }
 
