@@ -38,6 +38,11 @@ struct EditingState {
   // The event print-out, given the event dialogs' working copy once it is
   // saved; none until the program has one, and their &Print is greyed.
   std::function<void(WindowHandle owner, const EventRecord& event)> printEvent;
+  // The chart windows, opened by the person dialog's chart buttons for the
+  // person shown; each closes its open chart first. Set by the main window;
+  // while one is not set, its button is greyed.
+  std::function<void(WindowHandle owner, int refno)> openAncestorChart;
+  std::function<void(WindowHandle owner, int refno)> openDescendantChart;
 };
 
 }  // namespace tav

@@ -73,7 +73,8 @@ using DialogProc = std::intptr_t (*)(WindowHandle dialog, const Message& message
 
 // The default handling: kClose destroys the window; kMouseWheel sends
 // three vertical line scrolls per notch turned (up away from the user),
-// keeping parts of a notch for the next turn; everything else does nothing
+// keeping parts of a notch for the next turn (horizontal ones, left away
+// from the user, with Shift held in a window with a horizontal bar); everything else does nothing
 // and returns 0.
 std::intptr_t defaultWindowProc(WindowHandle window, const Message& message);
 

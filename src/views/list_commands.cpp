@@ -21,8 +21,18 @@ Forward viewCommand(ListWindow window, int command) {
       return command == CMD_INDEX || command == CMD_RELATIVE_LIST ? Forward::kForwardAndClose
                                                                   : Forward::kForward;
     case ListWindow::kFind:
-    case ListWindow::kRelations: return Forward::kForwardAndClose;
-    case ListWindow::kIndex: return Forward::kForward;
+    case ListWindow::kRelations:
+      return Forward::kForwardAndClose;
+    case ListWindow::kIndex:
+      return Forward::kForward;
+    case ListWindow::kAncestorChart:
+    case ListWindow::kDescendantChart: {
+      const int own =
+          window == ListWindow::kAncestorChart ? CMD_ANCESTOR_CHART : CMD_DESCENDANT_CHART;
+      if (command == own) return Forward::kNotOffered;
+      return command == CMD_INDEX || command == CMD_RELATIVE_LIST ? Forward::kForwardAndClose
+                                                                  : Forward::kForward;
+    }
   }
   return Forward::kNotOffered;
 }
@@ -33,12 +43,24 @@ ListCommandAction sharedListCommand(ListWindow window, int command) {
   ListCommandAction a;
   a.handled = true;
   switch (command) {
-    case CMD_CLOSE: a.closeSelf = true; break;
-    case CMD_EXIT: a.askExit = true; break;
-    case CMD_HELP_USING: a.helpTopic = res::kHelpUsing; break;
-    case CMD_HELP_INTRODUCTION: a.helpTopic = res::kHelpIntroduction; break;
-    case CMD_ABOUT: a.about = true; break;
-    case CMD_MAIN_WINDOW: a.showMain = a.closeSelf = true; break;
+    case CMD_CLOSE:
+      a.closeSelf = true;
+      break;
+    case CMD_EXIT:
+      a.askExit = true;
+      break;
+    case CMD_HELP_USING:
+      a.helpTopic = res::kHelpUsing;
+      break;
+    case CMD_HELP_INTRODUCTION:
+      a.helpTopic = res::kHelpIntroduction;
+      break;
+    case CMD_ABOUT:
+      a.about = true;
+      break;
+    case CMD_MAIN_WINDOW:
+      a.showMain = a.closeSelf = true;
+      break;
     case CMD_PERSON_LIST:
     case CMD_EVENT_LIST:
     case CMD_ANCESTOR_CHART:
@@ -51,7 +73,8 @@ ListCommandAction sharedListCommand(ListWindow window, int command) {
       a.closeSelf = f == Forward::kForwardAndClose;
       break;
     }
-    default: return {};
+    default:
+      return {};
   }
   return a;
 }

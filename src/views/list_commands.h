@@ -10,16 +10,25 @@
 
 namespace tav {
 
-enum class ListWindow { kPersonList, kEventList, kFind, kRelations, kIndex };
+// The chart windows share these commands too.
+enum class ListWindow {
+  kPersonList,
+  kEventList,
+  kFind,
+  kRelations,
+  kIndex,
+  kAncestorChart,
+  kDescendantChart
+};
 
 struct ListCommandAction {
-  bool handled = false;     // false: not a shared command of this window
-  bool closeSelf = false;   // close this window (after forwarding, if any)
-  bool askExit = false;     // confirmExit; on Yes post command 14 to the main window
-  int forwardToMain = 0;    // post this command to the main window
+  bool handled = false;        // false: not a shared command of this window
+  bool closeSelf = false;      // close this window (after forwarding, if any)
+  bool askExit = false;        // confirmExit; on Yes post command 14 to the main window
+  int forwardToMain = 0;       // post this command to the main window
   std::string_view helpTopic;  // open help at this keyword, owner the main window
-  bool about = false;       // the About box
-  bool showMain = false;    // restore and focus the main window, then close this one
+  bool about = false;          // the About box
+  bool showMain = false;       // restore and focus the main window, then close this one
 };
 
 ListCommandAction sharedListCommand(ListWindow window, int command);

@@ -32,7 +32,9 @@ constexpr int kOpenFollowOn = 1;
 // Commands of "PersonMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
-    CMD_FIND, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART, CMD_INDEX, CMD_RELATIVE_LIST,
+    CMD_FIND,
+    CMD_INDEX,
+    CMD_RELATIVE_LIST,
 };
 
 // The state of the person list, owned by its window.

@@ -22,6 +22,8 @@ TEST(ListCommands, ViewCommandsAreForwardedAndSomeWindowsThenClose) {
       {ListWindow::kFind, {2, 2, 2, 2, 2, 2}},
       {ListWindow::kRelations, {2, 2, 2, 2, 2, 2}},
       {ListWindow::kIndex, {1, 1, 1, 1, 1, 1}},
+      {ListWindow::kAncestorChart, {1, 1, 0, 1, 2, 2}},
+      {ListWindow::kDescendantChart, {1, 1, 1, 0, 2, 2}},
   };
   const int commands[] = {CMD_PERSON_LIST,      CMD_EVENT_LIST, CMD_ANCESTOR_CHART,
                           CMD_DESCENDANT_CHART, CMD_INDEX,      CMD_RELATIVE_LIST};

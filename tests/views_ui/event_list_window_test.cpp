@@ -110,7 +110,7 @@ TEST_F(EventListWindowTest, MenuOffersWhatTheProgramHas) {
       {CMD_PERSON_LIST, true},     {CMD_MAIN_WINDOW, true},
       {CMD_HELP_USING, true},      {CMD_HELP_INTRODUCTION, true},
       {CMD_ABOUT, true},           {CMD_PRINT, true},
-      {CMD_ANCESTOR_CHART, false}, {CMD_DESCENDANT_CHART, false},
+      {CMD_ANCESTOR_CHART, true},  {CMD_DESCENDANT_CHART, true},
       {CMD_INDEX, false},          {CMD_RELATIVE_LIST, false},
   };
   for (const auto& item : items) {

@@ -63,8 +63,8 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_FIND, false},
       {CMD_ABOUT, true},
       {CMD_EVENT_LIST, true},
-      {CMD_ANCESTOR_CHART, false},
-      {CMD_DESCENDANT_CHART, false},
+      {CMD_ANCESTOR_CHART, true},
+      {CMD_DESCENDANT_CHART, true},
       {CMD_INDEX, false},
       {CMD_RELATIVE_LIST, false},
   };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editing/editing_state.h"
 #include "editing/end_command.h"
 #include "editing/person_details.h"
 #include "editing/ui/event_dialogs.h"
@@ -20,11 +21,9 @@
 namespace tav {
 namespace {
 
-// Buttons whose windows and print-out are not part of the program yet.
+// The button whose window is not part of the program yet.
 constexpr int kNotYetAvailable[] = {
     PERSON_RELATIONS,
-    PERSON_ANCESTOR_CHART,
-    PERSON_DESCENDANT_CHART,
 };
 
 struct PersonDialog {
@@ -75,6 +74,11 @@ void fill(PersonDialog& s, WindowHandle dialog) {
   if (s.working.notes > 0 && db.readNotes(s.working.notes) != 0)
     setItemText(dialog, PERSON_NOTES, db.NotesText.data());
   for (int id : kNotYetAvailable) enableWindow(dialogItem(dialog, id), false);
+  const EditingState& editing = s.session.editing;
+  enableWindow(dialogItem(dialog, PERSON_ANCESTOR_CHART),
+               static_cast<bool>(editing.openAncestorChart));
+  enableWindow(dialogItem(dialog, PERSON_DESCENDANT_CHART),
+               static_cast<bool>(editing.openDescendantChart));
 }
 
 // The names and, once changed, the notes into the working copy and
@@ -225,6 +229,13 @@ void erasePerson(PersonDialog& s, WindowHandle dialog) {
   endDialog(dialog, 1);
 }
 
+// A chart button saves the person as Go to does, then opens the chart.
+void pressChart(PersonDialog& s, WindowHandle dialog,
+                const std::function<void(WindowHandle, int)>& open) {
+  if (!open || !saveBeforeRelatives(s, dialog, true)) return;
+  open(dialog, s.refno);
+}
+
 // The sex buttons are checked by the dialog alone.
 void setSex(PersonDialog& s, WindowHandle dialog, char sex) {
   s.working.sex = sex;
@@ -267,6 +278,12 @@ void command(PersonDialog& s, WindowHandle dialog, int id) {
       break;
     case PERSON_OK:
       pressOk(s, dialog);
+      break;
+    case PERSON_ANCESTOR_CHART:
+      pressChart(s, dialog, s.session.editing.openAncestorChart);
+      break;
+    case PERSON_DESCENDANT_CHART:
+      pressChart(s, dialog, s.session.editing.openDescendantChart);
       break;
     default:
       break;

@@ -322,23 +322,26 @@ using qt::WindowRecord;
 namespace {
 
 // Three lines a notch, as the desktop's lists scroll. A touch pad turns by
-// small parts of a notch: they add up until they make one.
-void scrollByWheel(WindowHandle window, int turn) {
+// small parts of a notch: they add up until they make one. With Shift held,
+// a window with a horizontal bar scrolls sideways, as desktop users expect.
+void scrollByWheel(WindowHandle window, int turn, unsigned modifiers) {
   WindowRecord* r = record(window);
   if (r == nullptr) return;
   r->wheelRest += turn;
   const int notches = r->wheelRest / kWheelNotch;
   r->wheelRest -= notches * kWheelNotch;
   const auto request = notches > 0 ? ScrollRequest::kLineUp : ScrollRequest::kLineDown;
+  const bool sideways = (modifiers & kModShift) != 0 && r->bars[1] != nullptr;
+  const MessageKind bar = sideways ? MessageKind::kHScroll : MessageKind::kVScroll;
   for (int i = 0; i < 3 * std::abs(notches) && record(window) != nullptr; ++i)
-    qt::dispatch(window, Message::scroll(MessageKind::kVScroll, request));
+    qt::dispatch(window, Message::scroll(bar, request));
 }
 
 }  // namespace
 
 std::intptr_t defaultWindowProc(WindowHandle window, const Message& message) {
   if (message.kind == MessageKind::kClose) destroyWindow(window);
-  if (message.kind == MessageKind::kMouseWheel) scrollByWheel(window, message.position);
+  if (message.kind == MessageKind::kMouseWheel) scrollByWheel(window, message.position, message.modifiers);
   return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 
+#include "charts/ancestor_window.h"
+#include "charts/descendant_chart_window.h"
 #include "check/error_list.h"
 #include "editing/editing_state.h"
 #include "printing/print_job.h"
@@ -61,6 +63,12 @@ struct MainWindow {
     // The event dialogs' Print: the editing dialogs are given it here.
     editing.printEvent = [this](WindowHandle owner, const EventRecord& event) {
       printEvent(session, owner, event);
+    };
+    editing.openAncestorChart = [this](WindowHandle owner, int refno) {
+      openAncestorChart(session, owner, refno);
+    };
+    editing.openDescendantChart = [this](WindowHandle owner, int person) {
+      openDescendantChart(session, owner, person);
     };
   }
   MainWindowSetup setup;

@@ -1,5 +1,7 @@
 #include "shell/ui/view_table.h"
 
+#include "charts/ancestor_window.h"
+#include "charts/descendant_chart_window.h"
 #include "resources/dialogue.h"
 #include "views/event_list_window.h"
 #include "views/person_list_window.h"
@@ -10,8 +12,10 @@ namespace {
 constexpr ViewRow kViews[] = {
     {"Personal", CMD_PERSON_LIST, registerPersonListClass, openPersonList, closePersonList},
     {"Events", CMD_EVENT_LIST, registerEventListClass, openEventList, closeEventList},
-    {"Ancestor", CMD_ANCESTOR_CHART},
-    {"Familytree", CMD_DESCENDANT_CHART},
+    {"Ancestor", CMD_ANCESTOR_CHART, registerAncestorChartClass, chooseAncestorChart,
+     closeAncestorChart},
+    {"Familytree", CMD_DESCENDANT_CHART, registerDescendantChartClass, openDescendantChartView,
+     closeDescendantChart},
     {"Relations", CMD_RELATIVE_LIST},
     {"Index", CMD_INDEX},
 };

@@ -1,0 +1,122 @@
+// What the ancestor chart costs on the desktop: opening the deepest chart
+// the setting allows (seven generations, every ancestor recorded) and a
+// full repaint of its window through the real painter onto an image.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "charts/ancestor_window.h"
+#include "check/error_list.h"
+#include "editing/editing_state.h"
+#include "full_file.h"
+#include "platform/file.h"
+#include "platform/qt/qt_painter_dc.h"
+#include "platform/window.h"
+#include "printing/print_job.h"
+#include "resources/resource_set.h"
+#include "shell/settings_store.h"
+#include "support/family.h"
+#include "ui/session.h"
+#include "views/person_list.h"
+
+namespace tav {
+namespace {
+
+class NoSettings : public SettingsStore {
+ public:
+  std::string get(const std::string&, const std::string&) override { return {}; }
+  void set(const std::string&, const std::string&, const std::string&) override {}
+};
+
+std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
+  return defaultWindowProc(window, message);
+}
+
+// 127 people: a child and six generations of recorded ancestors.
+int sevenGenerations(test::Family& f) {
+  const int child = f.person("Child", "Kim Alexandra", 'F').born(2000);
+  std::vector<int> row{child};
+  for (int g = 1; g < 7; ++g) {
+    std::vector<int> parents;
+    for (int c : row) {
+      const int father = f.person("Father" + std::to_string(g), "Albert Edward", 'M')
+                             .born(2000 - 25 * g)
+                             .died(2060 - 25 * g);
+      const int mother =
+          f.person("Mother" + std::to_string(g), "Beatrice", 'F').born(2000 - 25 * g);
+      test::PersonRef(f, c).parents(father, mother);
+      parents.push_back(father);
+      parents.push_back(mother);
+    }
+    row = parents;
+  }
+  f.db.header.ancestorGenerations = 7;
+  return child;
+}
+
+struct Chart {
+  Chart() {
+    kim = sevenGenerations(f);
+    installResources(res::programResources());
+    registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
+    registerAncestorChartClass();
+    main = createWindow({.className = "Kovabin"});
+    session.mainWindow = main;
+  }
+  ~Chart() {
+    closeAncestorChart();
+    destroyWindow(main);
+  }
+  test::Family f{200, 300, "Seven generations"};
+  bench::QuietHost host;
+  PersonNavigation nav;
+  NoSettings settings;
+  ErrorList errors;
+  EditingState editing;
+  PrintJob printing;
+  Session session{host, hostFileSystem(), settings, f.db, nav, errors, editing, printing};
+  WindowHandle main = 0;
+  int kim = 0;
+};
+
+void BM_OpenAncestorChart(benchmark::State& state) {
+  Chart chart;
+  for (auto _ : state) {
+    const WindowHandle w = openAncestorChart(chart.session, chart.main, chart.kim);
+    if (w == 0) {
+      state.SkipWithError("the chart did not open");
+      return;
+    }
+    benchmark::DoNotOptimize(w);
+  }
+}
+BENCHMARK(BM_OpenAncestorChart)->Unit(benchmark::kMillisecond);
+
+// A window as large as a large screen, the middle of the pedigree in view.
+void BM_PaintAncestorChart(benchmark::State& state) {
+  Chart chart;
+  const WindowHandle w = openAncestorChart(chart.session, chart.main, chart.kim);
+  if (w == 0) {
+    state.SkipWithError("the chart did not open");
+    return;
+  }
+  moveWindow(w, 0, 0, 1900, 1100);
+  pumpMessages();
+  const Size client = clientSize(w);
+  QImage image(client.cx, client.cy, QImage::Format_RGB32);
+  const Message paint{.kind = MessageKind::kPaint, .rect = {0, 0, client.cx, client.cy}};
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    qt::ImageDC dc(image);
+    Message m = paint;
+    m.dc = &dc;
+    send(w, m);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_PaintAncestorChart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tav
