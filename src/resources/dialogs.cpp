@@ -131,6 +131,16 @@ constexpr ControlTemplate kGoName[] = {
     button(GONAME_CANCEL, "&Cancel", 130, 28),
 };
 
+// ---- CheckDlgBox: the level of the data check.
+constexpr ControlTemplate kCheck[] = {
+    group("Level", 7, 7, 80, 54),
+    radio(CHECK_MINIMUM, "minimum", 15, 20, 64, true),
+    radio(CHECK_STANDARD, "standard", 15, 33, 64),
+    radio(CHECK_FULL, "full", 15, 46, 64),
+    defaultButton(CHECK_OK, "O&K", 97, 9),
+    button(CHECK_CANCEL, "&Cancel", 97, 27),
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {"FileNewDlgBox", "Taviolin - details of new database", 247, 123, kFace, kPoints, kFileNew},
     {"DetailsDlgBox", "Taviolin - database details", 327, 163, kFace, kPoints, kDetails},
@@ -141,6 +151,7 @@ constexpr DialogTemplate kDialogs[] = {
     {"OldVersionDlgBox", res::kOlderFormatCaption, 230, 107, kFace, kPoints, kOldVersion},
     {"GoRefnoDlgBox", "Taviolin - go to refno", 130, 49, kFace, kPoints, kGoRefno},
     {"GoNameDlgBox", "Taviolin - go to name", 187, 49, kFace, kPoints, kGoName},
+    {"CheckDlgBox", "Taviolin - check data", 154, 68, kFace, kPoints, kCheck},
 };
 
 // Every table in one, the shell's first; built once, on first use.

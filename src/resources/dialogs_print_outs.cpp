@@ -1,6 +1,6 @@
-// Dialog templates of the event list's print dialog and of the person and
-// event print-outs, in the conventions of dialog_kit.h. Each starts with the
-// printer rows every print dialog has.
+// Dialog templates of the event list's print dialog, of the person and
+// event print-outs and of the error report, in the conventions of
+// dialog_kit.h. Each starts with the printer rows every print dialog has.
 #include <array>
 
 #include "resources/dialog_kit.h"
@@ -60,12 +60,17 @@ constexpr auto kPrintEvent =
     join(printerRows(PRINTEVENT_PRINTER, PRINTEVENT_WIDTH, PRINTEVENT_HEIGHT),
          buttonRow(PRINTEVENT_DEVICE_MODE, PRINTEVENT_OK, PRINTEVENT_CANCEL, 42));
 
+// ---- PrintErrDlgBox: the error report, the printer and nothing more.
+constexpr auto kPrintErr = join(printerRows(PRINTERR_PRINTER, PRINTERR_WIDTH, PRINTERR_HEIGHT),
+                                buttonRow(PRINTERR_DEVICE_MODE, PRINTERR_OK, PRINTERR_CANCEL, 42));
+
 constexpr DialogTemplate kDialogs[] = {
     {"PrintEvLevDlgBox", "Taviolin - print event list", kWidth, 109, kFace, kPoints, kPrintEvLev},
     {"PrintPersonDlgBox", "Taviolin - print personal details", kWidth, 63, kFace, kPoints,
      kPrintPerson},
     {"PrintEventDlgBox", "Taviolin - print personal details", kWidth, 63, kFace, kPoints,
      kPrintEvent},
+    {"PrintErrDlgBox", "Taviolin - print error list", kWidth, 63, kFace, kPoints, kPrintErr},
 };
 
 }  // namespace

@@ -33,6 +33,8 @@ Forward viewCommand(ListWindow window, int command) {
       return command == CMD_INDEX || command == CMD_RELATIVE_LIST ? Forward::kForwardAndClose
                                                                   : Forward::kForward;
     }
+    case ListWindow::kErrorWindow:
+      return Forward::kNotOffered;
   }
   return Forward::kNotOffered;
 }
@@ -59,6 +61,7 @@ ListCommandAction sharedListCommand(ListWindow window, int command) {
       a.about = true;
       break;
     case CMD_MAIN_WINDOW:
+      if (window == ListWindow::kErrorWindow) return {};
       a.showMain = a.closeSelf = true;
       break;
     case CMD_PERSON_LIST:

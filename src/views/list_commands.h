@@ -10,7 +10,9 @@
 
 namespace tav {
 
-// The chart windows share these commands too.
+// The chart windows share these commands too, and the error window, which
+// offers neither the view commands nor the main window while the check
+// results hold the program.
 enum class ListWindow {
   kPersonList,
   kEventList,
@@ -18,7 +20,8 @@ enum class ListWindow {
   kRelations,
   kIndex,
   kAncestorChart,
-  kDescendantChart
+  kDescendantChart,
+  kErrorWindow
 };
 
 struct ListCommandAction {

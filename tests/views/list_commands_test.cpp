@@ -24,6 +24,7 @@ TEST(ListCommands, ViewCommandsAreForwardedAndSomeWindowsThenClose) {
       {ListWindow::kIndex, {1, 1, 1, 1, 1, 1}},
       {ListWindow::kAncestorChart, {1, 1, 0, 1, 2, 2}},
       {ListWindow::kDescendantChart, {1, 1, 1, 0, 2, 2}},
+      {ListWindow::kErrorWindow, {0, 0, 0, 0, 0, 0}},
   };
   const int commands[] = {CMD_PERSON_LIST,      CMD_EVENT_LIST, CMD_ANCESTOR_CHART,
                           CMD_DESCENDANT_CHART, CMD_INDEX,      CMD_RELATIVE_LIST};
@@ -51,6 +52,19 @@ TEST(ListCommands, CommonCommandsActTheSameInEveryWindow) {
     for (int own : {CMD_PRINT, CMD_FIND, CMD_GOTO_REFNO, CMD_GOTO_NAME, CMD_GOTO_NAME_AGAIN})
       EXPECT_FALSE(sharedListCommand(w, own).handled) << own;
   }
+}
+
+// The check results hold the program: the error window has the common
+// commands but no way to the main window.
+TEST(ListCommands, TheErrorWindowOffersNoWayToTheMainWindow) {
+  const ListWindow w = ListWindow::kErrorWindow;
+  EXPECT_TRUE(sharedListCommand(w, CMD_CLOSE).closeSelf);
+  EXPECT_TRUE(sharedListCommand(w, CMD_EXIT).askExit);
+  EXPECT_EQ(sharedListCommand(w, CMD_HELP_USING).helpTopic, res::kHelpUsing);
+  EXPECT_EQ(sharedListCommand(w, CMD_HELP_INTRODUCTION).helpTopic, res::kHelpIntroduction);
+  EXPECT_TRUE(sharedListCommand(w, CMD_ABOUT).about);
+  EXPECT_FALSE(sharedListCommand(w, CMD_MAIN_WINDOW).handled);
+  EXPECT_FALSE(sharedListCommand(w, CMD_PRINT).handled) << "the error report is its own";
 }
 
 TEST(ListCommands, ExitAsksWithNoAsTheDefault) {

@@ -7,6 +7,8 @@
 #include "charts/ancestor_window.h"
 #include "charts/descendant_chart_window.h"
 #include "check/error_list.h"
+#include "check/ui/check_commands.h"
+#include "check/ui/error_window.h"
 #include "editing/editing_state.h"
 #include "printing/print_job.h"
 #include "editing/ui/person_select_dialog.h"
@@ -45,7 +47,7 @@ constexpr int kFilePopup = 0;
 // Commands of the main menu whose dialogs are not built yet: they stay grey
 // even with a file open, as do the commands of views not built yet.
 constexpr int kUnbuiltCommands[] = {
-    CMD_EXTRACT, CMD_IMPORT_GEDCOM, CMD_EXPORT_GEDCOM, CMD_CHECK_INTEGRITY, CMD_CHECK_DATA,
+    CMD_EXTRACT, CMD_IMPORT_GEDCOM, CMD_EXPORT_GEDCOM,
 };
 
 bool built(int command) {
@@ -195,6 +197,8 @@ void closeViews() {
 // becomes the most recent file. `stayOpen` (command 12) shows the window
 // without a file; otherwise the program is ending.
 void closeSequence(MainWindow& shell, WindowHandle window, bool stayOpen) {
+  // The check results go first: their lines name records of this file.
+  closeErrorWindow();
   closeViews();
   const std::string path = shell.db.path;
   shell.db.closeDatabase();
@@ -266,6 +270,8 @@ void command(MainWindow& shell, WindowHandle window, int id) {
       lineWidthDialog(window, db);
       invalidate(window);
       return;
+    case CMD_CHECK_DATA: return runDataCheck(shell.session, window);
+    case CMD_CHECK_INTEGRITY: return runIntegrityCheck(shell.session, window);
   }
   // Message 15 when the view cannot be created.
   if (const ViewRow* view = viewOfCommand(id); view != nullptr && view->open != nullptr)
@@ -357,6 +363,7 @@ void registerWindowClasses() {
     if (view.registerClass != nullptr) view.registerClass();
   registerPersonSelectClass();
   registerLinkSelectClass();
+  registerErrorWindowClass();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
