@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "check/ui/check_commands.h"
+#include "check/ui/error_window.h"
 #include "platform/gallery.h"
 #include "platform/host.h"
 #include "platform/profile.h"
@@ -52,6 +54,18 @@ void closeMainWindow() {
   std::_Exit(0);
 }
 
+// The level dialog as command 54 opens it, then the error window after a
+// full data check; closing it gives the program back for what follows.
+bool renderCheckResults(const std::string& dir, tav::WindowHandle window) {
+  tav::DialogPictures pictures(dir);
+  tav::send(window, tav::Message::command(tav::CMD_CHECK_DATA));
+  tav::checkData(*tav::mainSession(), tav::CheckLevel::kFull);
+  const tav::WindowHandle errors = tav::errorWindow();
+  if (errors == 0 || !tav::renderWindow(dir, "ErrorWindow-results", errors)) return false;
+  tav::send(errors, tav::Message::command(tav::CMD_CLOSE));
+  return tav::errorWindow() == 0;
+}
+
 // Pictures of every dialog template and window class; then the dialogs
 // again as they are shown, run through their own procedures from the main
 // window. With a data file the main window opens it, and the dialogs and
@@ -91,6 +105,7 @@ int renderGalleryInto(const std::string& dir, tav::MainWindowSetup& setup) {
     tav::send(window, tav::Message::command(tav::CMD_EVENT_LIST));
     shown = tav::eventListWindow() != 0 && tav::renderWindow(dir, "Events", tav::eventListWindow());
   }
+  if (withFile && shown) shown = renderCheckResults(dir, window);
   tav::send(window, tav::Message::close());
   return shown ? 0 : 1;
 }

@@ -40,15 +40,17 @@ PaintLine ErrorWindowModel::paintLine(int line) const {
   return out;
 }
 
+ScrollBarState ErrorWindowModel::scrollBar() const {
+  const int lines = count() + 2;
+  if (lines < visibleLines()) return {0, 0, 0};
+  return {0, lines, top_};
+}
+
 ListPaint ErrorWindowModel::paint(const std::string& statusText) {
   ListPaint p;
   const int lines = count() + 2;
-  if (lines < visibleLines()) {
-    top_ = 0;
-    p.scrollBar = {0, 0, 0};
-  } else {
-    p.scrollBar = {0, lines, top_};
-  }
+  if (lines < visibleLines()) top_ = 0;
+  p.scrollBar = scrollBar();
   // Every line that fits is drawn: a tall window shows as many as it holds.
   for (int line = top_; line < lines && rowY(line) <= height_ - lineHeight_; ++line)
     p.lines.push_back(paintLine(line));

@@ -45,6 +45,9 @@ class ErrorWindowModel {
   // (at count + 1).
   std::string lineText(int line) const;
 
+  // The scroll bar: the empty range when every line fits, else 0 to
+  // count + 2, the thumb at the top line.
+  ScrollBarState scrollBar() const;
   // The whole paint: the scroll bar (empty, with the top back at 0, when
   // every line fits), every line that fits from the top, and the status bar.
   // The selected line is drawn inverted and becomes the highlighted one.

@@ -60,9 +60,13 @@ constexpr auto kPrintEvent =
     join(printerRows(PRINTEVENT_PRINTER, PRINTEVENT_WIDTH, PRINTEVENT_HEIGHT),
          buttonRow(PRINTEVENT_DEVICE_MODE, PRINTEVENT_OK, PRINTEVENT_CANCEL, 42));
 
-// ---- PrintErrDlgBox: the error report, the printer and nothing more.
-constexpr auto kPrintErr = join(printerRows(PRINTERR_PRINTER, PRINTERR_WIDTH, PRINTERR_HEIGHT),
-                                buttonRow(PRINTERR_DEVICE_MODE, PRINTERR_OK, PRINTERR_CANCEL, 42));
+// ---- PrintErrDlgBox: the error report, the printer and nothing more; its
+// paper reads "Page width:" and "height:".
+constexpr auto kPrintErr =
+    join(Controls6{label("Print to :", 7, 9, 50), field(PRINTERR_PRINTER, 60, 9, 183),
+                   label("Page width:", 7, 23, 50), field(PRINTERR_WIDTH, 60, 23, 46),
+                   label("height:", 110, 23, 56), field(PRINTERR_HEIGHT, 169, 23, 50)},
+         buttonRow(PRINTERR_DEVICE_MODE, PRINTERR_OK, PRINTERR_CANCEL, 42));
 
 constexpr DialogTemplate kDialogs[] = {
     {"PrintEvLevDlgBox", "Taviolin - print event list", kWidth, 109, kFace, kPoints, kPrintEvLev},

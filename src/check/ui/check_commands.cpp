@@ -80,9 +80,12 @@ void runDataCheck(Session& session, WindowHandle owner) {
     chosen = dialogBox(owner, "CheckDlgBox", CHECKDLGPROC, state);
     enableWindows(disabled);
   }
-  if (chosen != 1) return;
+  if (chosen == 1) checkData(session, state.level);
+}
+
+void checkData(Session& session, CheckLevel level) {
   runDisabled(session, MSG_DATA_CHECK_RESULTS,
-              [&] { return dataCheck(session.db, state.level, session.errors); });
+              [&] { return dataCheck(session.db, level, session.errors); });
 }
 
 void runIntegrityCheck(Session& session, WindowHandle) {

@@ -9,6 +9,7 @@
 // one of its questions or messages waits.
 #include <cstdint>
 
+#include "check/data_check.h"
 #include "platform/window.h"
 
 namespace tav {
@@ -16,6 +17,9 @@ namespace tav {
 struct Session;
 
 void runDataCheck(Session& session, WindowHandle owner);
+// The data check at `level` once it is chosen: the error window on its
+// reports, or none when it failed. The gallery runs it without the dialog.
+void checkData(Session& session, CheckLevel level);
 void runIntegrityCheck(Session& session, WindowHandle owner);
 
 std::intptr_t CHECKDLGPROC(WindowHandle dialog, const Message& message);

@@ -48,6 +48,7 @@ bool create(WindowHandle window) {
                       dc->textExtent(statusText()).cy);
   const Size client = clientSize(window);
   s->model.setClientSize(client.cx, client.cy);
+  showListScrollBar(window, s->model.scrollBar());
   return true;
 }
 

@@ -384,6 +384,11 @@ Database* mainDatabase() {
   return shell != nullptr ? &shell->db : nullptr;
 }
 
+Session* mainSession() {
+  MainWindow* shell = windowState<MainWindow>(findWindow("Kovabin"));
+  return shell != nullptr ? &shell->session : nullptr;
+}
+
 std::intptr_t WNDPROC(WindowHandle window, const Message& message) {
   if (message.kind == MessageKind::kCreate) return create(window);
   // A window whose creation was refused still hears of its destruction.

@@ -13,6 +13,7 @@
 namespace tav {
 
 class Database;
+struct Session;
 
 // What the main window works with; all of it outlives the window.
 struct MainWindowSetup {
@@ -39,6 +40,8 @@ WindowHandle createMainWindow(const MainWindowSetup& setup, ShowMode show = Show
 
 // The main window's database (null while there is no main window).
 Database* mainDatabase();
+// The session the main window hands its views (null while there is none).
+Session* mainSession();
 
 std::intptr_t WNDPROC(WindowHandle window, const Message& message);
 
