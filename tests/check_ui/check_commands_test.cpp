@@ -83,6 +83,7 @@ TEST_F(CheckCommandsTest, TheLevelDialogOpensAtStandardHoldsTheProgramAndCancelC
   EXPECT_TRUE(isWindowEnabled(people));
   send(main, Message::command(CMD_CLOSE));
   EXPECT_EQ(fileBytes(f.path()), before) << "Cancel checked nothing";
+  destroyWindow(main);
 
   // O&K without a choice checks at the standard level.
   Family g;

@@ -12,7 +12,7 @@ CheckUiTest::CheckUiTest() {
 
 // The main window goes while the settings it writes on the way still exist.
 CheckUiTest::~CheckUiTest() {
-  if (const WindowHandle m = ui.mainWindow()) destroyWindow(m);
+  while (const WindowHandle m = ui.mainWindow()) destroyWindow(m);
 }
 
 WindowHandle CheckUiTest::start(Family& f, FileSystem* files) {
