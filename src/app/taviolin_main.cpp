@@ -55,13 +55,15 @@ void closeMainWindow() {
 }
 
 // The level dialog as command 54 opens it, then the error window after a
-// full data check; closing it gives the program back for what follows.
+// full data check and its print dialog; closing it gives the program back
+// for what follows.
 bool renderCheckResults(const std::string& dir, tav::WindowHandle window) {
   tav::DialogPictures pictures(dir);
   tav::send(window, tav::Message::command(tav::CMD_CHECK_DATA));
   tav::checkData(*tav::mainSession(), tav::CheckLevel::kFull);
   const tav::WindowHandle errors = tav::errorWindow();
   if (errors == 0 || !tav::renderWindow(dir, "ErrorWindow-results", errors)) return false;
+  tav::send(errors, tav::Message::command(tav::CMD_PRINT));  // its dialog on the printer
   tav::send(errors, tav::Message::command(tav::CMD_CLOSE));
   return tav::errorWindow() == 0;
 }
