@@ -114,7 +114,9 @@ int runExport(int argc, char** argv) {
   ToolHost host;
   Database db(host);
   if (!openForTool(db, args->positional[0])) return kExitFailure;
-  if (checkExportPerson(db, selection->mode, selection->person) == 0) {
+  // As the save dialog refuses it: the open data file is never written over.
+  if (checkExportFile(db, hostFileSystem(), args->positional[1]) == 0 ||
+      checkExportPerson(db, selection->mode, selection->person) == 0) {
     db.closeDatabase();
     return kExitFailure;
   }

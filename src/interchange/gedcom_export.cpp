@@ -566,8 +566,17 @@ int checkExportPerson(Database& db, ExportSelection selection, int person) {
   return 1;
 }
 
+int checkExportFile(Database& db, FileSystem& files, const std::string& path) {
+  std::error_code error;
+  const bool inUse = sameFile(path, db.path) || (std::filesystem::is_regular_file(path, error) &&
+                                                 files.isLockedOrMissing(path));
+  if (inUse) return showMessage(db.host(), db.owner(), MSG_CANNOT_USE_FILE), 0;
+  return 1;
+}
+
 GedcomExportResult exportGedcom(Database& db, const GedcomExportRequest& request,
                                 FileSystem& files) {
+  if (checkExportFile(db, files, request.path) == 0) return {};
   return Exporter(db, request).run(files);
 }
 

@@ -43,6 +43,12 @@ bool storeSubmitter(Profile& settings, const SubmitterDetails& details);
 // needed and none was chosen, 169 when it cannot be read. 1 when they pass.
 int checkExportPerson(Database& db, ExportSelection selection, int person);
 
+// The file chosen for the export may be written: neither the open data
+// file nor a file another copy of the program holds (message 234, and the
+// file is left as it was). 1 when it may be written; what cannot be
+// created at all is for the export to find.
+int checkExportFile(Database& db, FileSystem& files, const std::string& path);
+
 // The character set of the export: the dialect's IBMPC, the text as the
 // data file holds it, or UTF-8.
 enum class GedcomExportCharset { kIbmpc, kUtf8 };
@@ -68,7 +74,8 @@ struct GedcomExportResult {
   int families = 0;
 };
 
-// Writes the file; messages go through the database's host.
+// Writes the file, after checkExportFile; messages go through the
+// database's host.
 GedcomExportResult exportGedcom(Database& db, const GedcomExportRequest& request,
                                 FileSystem& files = hostFileSystem());
 
