@@ -3,8 +3,11 @@
 // or relations of one person, with a submitter record. The export dialog
 // collects the request; this engine writes the file and returns the counts
 // the completion box shows.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/profile.h"
@@ -28,6 +31,12 @@ struct TwoLines {
 };
 TwoLines splitTwoLines(std::string_view text);
 
+// The submitter's details as typed in the export dialog's four fields: the
+// submitter cut to 32 characters, the phone to 23, the address and the
+// comments each split into two lines.
+SubmitterDetails typedSubmitter(std::string_view name, std::string_view phone,
+                                std::string_view address, std::string_view comments);
+
 // What the export dialog opens with, from the settings file's "GEDCOM Data":
 // the submitter (35 characters at most), the phone (22) and the address as
 // one text, its two lines joined by a line break.
@@ -38,6 +47,14 @@ StoredSubmitter loadSubmitter(const Profile& settings);
 // Replaces the section with the submitter, phone and address lines (the
 // comments are not kept) and saves the file; false when it could not be saved.
 bool storeSubmitter(Profile& settings, const SubmitterDetails& details);
+
+// The same over any store of the settings, which `value` reads (a key of a
+// section): what the dialog opens with, and the section's name with the
+// values that replace it, in order.
+using SettingValue = std::function<std::string(const std::string& section, const std::string& key)>;
+StoredSubmitter loadSubmitter(const SettingValue& value);
+inline constexpr char kGedcomDataSection[] = "GEDCOM Data";
+std::vector<std::pair<std::string, std::string>> submitterValues(const SubmitterDetails& details);
 
 // The export dialog's O&K checks of the chosen person: 170 when a person is
 // needed and none was chosen, 169 when it cannot be read. 1 when they pass.
@@ -56,6 +73,7 @@ enum class GedcomExportCharset { kIbmpc, kUtf8 };
 // The desktop export's character set, from the settings file's section
 // "GEDCOM Export", key "Charset" ("UTF-8", else IBMPC).
 GedcomExportCharset loadExportCharset(const Profile& settings);
+GedcomExportCharset loadExportCharset(const SettingValue& value);
 
 struct GedcomExportRequest {
   std::string path;  // the GEDCOM file, replaced when it exists
