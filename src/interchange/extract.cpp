@@ -18,6 +18,7 @@ namespace {
 // Asks the overwrite warning; true when the user goes on.
 bool overwriteAllowed(Host& host, WindowHandle owner) {
   MessageRequest ask;
+  ask.id = MSG_FILE_EXISTS;
   ask.text = std::string(res::stringText(MSG_FILE_EXISTS)) +
              std::string(res::stringText(MSG_WILL_OVERWRITE));
   ask.caption = "WARNING";
