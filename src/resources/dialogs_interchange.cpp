@@ -10,19 +10,6 @@ namespace {
 // The host's longest path (PATH_MAX less its terminating NUL).
 constexpr int kHostPathChars = 4095;
 
-constexpr ControlTemplate multiLineEdit(int id, int x, int y, int cx, int cy, int limit) {
-  return {ControlKind::kMultiLineEdit,
-          id,
-          "",
-          x,
-          y,
-          cx,
-          cy,
-          kBorder | kTabStop | kGroupStart | kVerticalScroll,
-          {},
-          limit};
-}
-
 // ---- ExtractDlgBox: the new file, its title and size, and who goes into it.
 constexpr int kExtractX = 104;
 constexpr int kSelectionWidth = 238;  // "Descendants of " and a name of 39 characters

@@ -80,11 +80,8 @@ void fillDone(WindowHandle dialog) {
 std::intptr_t EXTRACTDLGPROC(WindowHandle dialog, const Message& message) {
   ExtractDialog* s = dialogState<ExtractDialog>(dialog);
   if (s == nullptr) return 0;
-  if (message.kind == MessageKind::kCommand &&
-      pressSelection(s->session, dialog, kButtons, message.id, s->selection))
-    return 1;
-  return dialogButtonMessage(
-      dialog, message,
+  return selectionDialogMessage(
+      s->session, dialog, message, kButtons, s->selection,
       {.fill = fill, .okId = EXTRACT_OK, .pressOk = pressOk, .cancelId = EXTRACT_CANCEL});
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interchange/gedcom_export.h"
+#include "interchange/ui/gedcom_done_box.h"
 #include "interchange/ui/program_waits.h"
 #include "interchange/ui/selection_buttons.h"
 #include "platform/common_dialogs.h"
@@ -85,33 +86,14 @@ void pressOk(WindowHandle dialog) {
   if (checkExportPerson(s.session.db, r.selection, r.person) != 0) endDialog(dialog, 1);
 }
 
-struct Done {
-  const std::string& path;
-  const GedcomExportResult& result;
-};
-
-void fillDone(WindowHandle dialog) {
-  const Done& done = *dialogState<Done>(dialog);
-  setItemPath(dialog, EXPORTGCDONE_PATH, done.path);
-  setItemText(dialog, EXPORTGCDONE_INDIVIDUALS, std::to_string(done.result.individuals));
-  setItemText(dialog, EXPORTGCDONE_FAMILIES, std::to_string(done.result.families));
-}
-
 }  // namespace
 
 std::intptr_t EXTRACTGCDLGPROC(WindowHandle dialog, const Message& message) {
   ExportDialog* s = dialogState<ExportDialog>(dialog);
   if (s == nullptr) return 0;
-  if (message.kind == MessageKind::kCommand &&
-      pressSelection(s->session, dialog, kButtons, message.id, s->selection))
-    return 1;
-  return dialogButtonMessage(
-      dialog, message,
+  return selectionDialogMessage(
+      s->session, dialog, message, kButtons, s->selection,
       {.fill = fill, .okId = EXPORTGC_OK, .pressOk = pressOk, .cancelId = EXPORTGC_CANCEL});
-}
-
-std::intptr_t EXTGCDONEDLGPROC(WindowHandle dialog, const Message& message) {
-  return dialogButtonMessage(dialog, message, {.fill = fillDone, .okId = EXPORTGCDONE_OK});
 }
 
 void exportGedcomCommand(Session& session, WindowHandle owner,
@@ -127,8 +109,10 @@ void exportGedcomCommand(Session& session, WindowHandle owner,
   request.charset = loadExportCharset(storedValue(session.settings));
   const GedcomExportResult result = exportGedcom(session.db, request, session.files);
   if (!result.finished) return;
-  Done done{*path, result};
-  dialogBox(owner, "ExtGCDoneDlgBox", EXTGCDONEDLGPROC, done);
+  showGedcomDone(owner,
+                 {"ExtGCDoneDlgBox", EXPORTGCDONE_PATH, EXPORTGCDONE_INDIVIDUALS,
+                  EXPORTGCDONE_FAMILIES, EXPORTGCDONE_OK},
+                 *path, result.individuals, result.families);
 }
 
 }  // namespace tav

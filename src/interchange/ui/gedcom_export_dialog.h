@@ -18,6 +18,5 @@ void exportGedcomCommand(Session& session, WindowHandle owner,
                          const std::filesystem::path& startDirectory);
 
 std::intptr_t EXTRACTGCDLGPROC(WindowHandle dialog, const Message& message);
-std::intptr_t EXTGCDONEDLGPROC(WindowHandle dialog, const Message& message);
 
 }  // namespace tav

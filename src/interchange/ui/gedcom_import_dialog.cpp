@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interchange/gedcom_import.h"
+#include "interchange/ui/gedcom_done_box.h"
 #include "interchange/ui/program_waits.h"
 #include "platform/common_dialogs.h"
 #include "resources/dialogue.h"
@@ -42,27 +43,11 @@ void fillHeader(WindowHandle dialog) {
   setItemText(dialog, IMPORTGC_INDIVIDUALS, std::to_string(h.individuals));
 }
 
-struct Done {
-  const std::string& path;
-  const GedcomImportResult& result;
-};
-
-void fillDone(WindowHandle dialog) {
-  const Done& done = *dialogState<Done>(dialog);
-  setItemPath(dialog, IMPORTGCDONE_PATH, done.path);
-  setItemText(dialog, IMPORTGCDONE_INDIVIDUALS, std::to_string(done.result.individuals));
-  setItemText(dialog, IMPORTGCDONE_FAMILIES, std::to_string(done.result.families));
-}
-
 }  // namespace
 
 std::intptr_t GCHEADERDLGPROC(WindowHandle dialog, const Message& message) {
   return dialogButtonMessage(
       dialog, message, {.fill = fillHeader, .okId = IMPORTGC_OK, .cancelId = IMPORTGC_CANCEL});
-}
-
-std::intptr_t LOADGCDONEDLGPROC(WindowHandle dialog, const Message& message) {
-  return dialogButtonMessage(dialog, message, {.fill = fillDone, .okId = IMPORTGCDONE_OK});
 }
 
 bool importGedcomCommand(Session& session, WindowHandle owner,
@@ -85,8 +70,10 @@ bool importGedcomCommand(Session& session, WindowHandle owner,
   };
   const GedcomImportResult result = importGedcom(session.db, request, session.files);
   if (!result.finished) return false;
-  Done done{path, result};
-  dialogBox(owner, "LoadGCDoneDlgBox", LOADGCDONEDLGPROC, done);
+  showGedcomDone(owner,
+                 {"LoadGCDoneDlgBox", IMPORTGCDONE_PATH, IMPORTGCDONE_INDIVIDUALS,
+                  IMPORTGCDONE_FAMILIES, IMPORTGCDONE_OK},
+                 path, result.individuals, result.families);
   return true;
 }
 

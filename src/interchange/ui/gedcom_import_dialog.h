@@ -19,6 +19,5 @@ bool importGedcomCommand(Session& session, WindowHandle owner,
                          const std::filesystem::path& startDirectory);
 
 std::intptr_t GCHEADERDLGPROC(WindowHandle dialog, const Message& message);
-std::intptr_t LOADGCDONEDLGPROC(WindowHandle dialog, const Message& message);
 
 }  // namespace tav

@@ -101,4 +101,13 @@ bool pressSelection(Session& session, WindowHandle dialog, const SelectionButton
   return true;
 }
 
+std::intptr_t selectionDialogMessage(Session& session, WindowHandle dialog, const Message& message,
+                                     const SelectionButtons& ids, Selection& selection,
+                                     const DialogButtons& buttons) {
+  if (message.kind == MessageKind::kCommand &&
+      pressSelection(session, dialog, ids, message.id, selection))
+    return 1;
+  return dialogButtonMessage(dialog, message, buttons);
+}
+
 }  // namespace tav

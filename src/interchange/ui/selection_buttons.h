@@ -2,7 +2,10 @@
 // The "Select" group of the extract and export dialogs: everyone, or the
 // ancestors, descendants or relations of a person chosen with the person
 // selection, whose name the pressed button then shows.
+#include <cstdint>
+
 #include "platform/window.h"
+#include "ui/dialog_buttons.h"
 
 namespace tav {
 
@@ -31,5 +34,11 @@ void startSelection(WindowHandle dialog, const SelectionButtons& ids, Selection&
 // False when `id` is none of the group's.
 bool pressSelection(Session& session, WindowHandle dialog, const SelectionButtons& ids, int id,
                     Selection& selection);
+
+// A dialog procedure's handling of a dialog with the group: presses of its
+// buttons go to pressSelection, everything else to dialogButtonMessage.
+std::intptr_t selectionDialogMessage(Session& session, WindowHandle dialog, const Message& message,
+                                     const SelectionButtons& ids, Selection& selection,
+                                     const DialogButtons& buttons);
 
 }  // namespace tav
