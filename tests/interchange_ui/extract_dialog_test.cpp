@@ -149,6 +149,8 @@ TEST_F(ExtractDialogTest, RefusalsLeaveTheDialogOpenAndWriteNothing) {
        },
        {MSG_MORE_EVENTS_THAN_PEOPLE}},
   };
+  bool alwaysWaited = true;
+  ui.whileMessageShown = [&](const ShownMessage&) { alwaysWaited = alwaysWaited && programWaits(); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<ShownMessage> shown;
@@ -167,6 +169,8 @@ TEST_F(ExtractDialogTest, RefusalsLeaveTheDialogOpenAndWriteNothing) {
     EXPECT_EQ(ids, c.messages);
     EXPECT_FALSE(fs::exists(home.path() / "EXTRACT.KVB"));
   }
+  ui.whileMessageShown = {};
+  EXPECT_TRUE(alwaysWaited) << "nothing else takes input while a message waits";
   EXPECT_EQ(fileBytes(existing), "older");
   EXPECT_TRUE(db().isOpen());
 }

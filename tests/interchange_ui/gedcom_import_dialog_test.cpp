@@ -157,5 +157,24 @@ TEST_F(GedcomImportDialogTest, AFileNotGedcomOrTooBigIsRefused) {
   EXPECT_FALSE(programWaits());
 }
 
+// An import the data file stops part-way says so and shows no completion
+// box, and the person list stays closed.
+TEST_F(GedcomImportDialogTest, AnImportStoppedPartWayShowsNoCompletion) {
+  Family f;
+  start(f);
+  ui.answerOpenDialog(gedcom(kSmiths));
+  ui.expectDialog("GCHeaderDlgBox", [&](DialogDriver& d) {
+    files.failFrom(FaultyFileSystem::Op::kWrite);
+    d.press(IMPORTGC_OK);
+  });
+  ui.command(main, CMD_IMPORT_GEDCOM);
+  files.heal();
+  ASSERT_FALSE(ui.messages().empty());
+  EXPECT_NE(ui.lastMessage().text.find("The import stopped"), std::string::npos)
+      << ui.lastMessage().text;
+  EXPECT_EQ(personListWindow(), 0u);
+  EXPECT_FALSE(programWaits());
+}
+
 }  // namespace
 }  // namespace tav::test

@@ -278,11 +278,14 @@ void command(MainWindow& shell, WindowHandle window, int id) {
       invalidate(window);
       return;
     case CMD_EXTRACT:
-      return extractCommand(shell.session, window, dialogDirectory(shell));
+      if (db.isOpen()) extractCommand(shell.session, window, dialogDirectory(shell));
+      return;
     case CMD_EXPORT_GEDCOM:
-      return exportGedcomCommand(shell.session, window, dialogDirectory(shell));
+      if (db.isOpen()) exportGedcomCommand(shell.session, window, dialogDirectory(shell));
+      return;
     case CMD_IMPORT_GEDCOM:
-      return importCommand(shell, window);
+      if (db.isOpen()) importCommand(shell, window);
+      return;
   }
   // Message 15 when the view cannot be created.
   if (const ViewRow* view = viewOfCommand(id); view != nullptr && view->open != nullptr)
