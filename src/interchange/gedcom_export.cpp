@@ -492,6 +492,13 @@ GedcomExportResult Exporter::run(FileSystem& files) {
   return result;
 }
 
+// The settings file's values, as the desktop's stores give theirs.
+SettingValue profileValue(const Profile& settings) {
+  return [&settings](const std::string& section, const std::string& key) {
+    return settings.get(section, key);
+  };
+}
+
 }  // namespace
 
 std::string gedcomDate(int day, int month, int year) {
@@ -533,9 +540,7 @@ TwoLines splitTwoLines(std::string_view text) {
 }
 
 GedcomExportCharset loadExportCharset(const Profile& settings) {
-  return loadExportCharset([&](const std::string& section, const std::string& key) {
-    return settings.get(section, key);
-  });
+  return loadExportCharset(profileValue(settings));
 }
 
 GedcomExportCharset loadExportCharset(const SettingValue& value) {
@@ -570,9 +575,7 @@ StoredSubmitter loadSubmitter(const SettingValue& value) {
 }
 
 StoredSubmitter loadSubmitter(const Profile& settings) {
-  return loadSubmitter([&](const std::string& section, const std::string& key) {
-    return settings.get(section, key);
-  });
+  return loadSubmitter(profileValue(settings));
 }
 
 std::vector<std::pair<std::string, std::string>> submitterValues(const SubmitterDetails& details) {
