@@ -35,7 +35,10 @@ TEST(GalleryCommand, PicturesEveryDialogAndWithAFileTheWindowsThatShowIt) {
   EXPECT_EQ(fileBytes(settings), before) << "the sample file is no recent file of the user's";
   for (const char* name : {"FileNewDlgBox", "OptionsDlgBox", "GoNameDlgBox", "AboutDlgBox",
                            "LineWidthDlgBox", "DetailsDlgBox", "GoRefnoDlgBox", "OldVersionDlgBox",
-                           "Kovabin", "Kovabin-open", "Personal", "Events"}) {
+                           "Kovabin", "Kovabin-open", "Personal", "Events",
+                           // The extract and the GEDCOM exchange.
+                           "ExtractDlgBox", "ExtDoneDlgBox", "ExtractGCDlgBox", "ExtGCDoneDlgBox",
+                           "GCHeaderDlgBox", "LoadGCDoneDlgBox"}) {
     const auto png = dir.file("pictures/") + name + ".png";
     EXPECT_TRUE(std::filesystem::exists(png)) << name;
     EXPECT_EQ(fileBytes(png).substr(1, 3), "PNG") << name;
