@@ -28,6 +28,7 @@ class NoSettings : public SettingsStore {
  public:
   std::string get(const std::string&, const std::string&) override { return {}; }
   void set(const std::string&, const std::string&, const std::string&) override {}
+  void replaceSection(const std::string&, const Values&) override {}
 };
 
 std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {

@@ -19,9 +19,6 @@
 namespace tav {
 namespace {
 
-constexpr std::size_t kSubmitterChars = 32;
-constexpr std::size_t kPhoneChars = 23;
-
 struct Selection {
   ExportSelection mode = ExportSelection::kEveryone;
   int person = -1;
@@ -101,20 +98,14 @@ int runExport(int argc, char** argv) {
                          " holds a character that a GEDCOM file of ours cannot hold");
     fields[i] = *text;
   }
-  SubmitterDetails details;
-  details.name = fields[0].substr(0, kSubmitterChars);
-  details.phone = fields[1].substr(0, kPhoneChars);
-  const TwoLines address = splitTwoLines(fields[2]);
-  const TwoLines comments = splitTwoLines(fields[3]);
-  details.address1 = address.first;
-  details.address2 = address.second;
-  details.comments1 = comments.first;
-  details.comments2 = comments.second;
+  const SubmitterDetails details = typedSubmitter(fields[0], fields[1], fields[2], fields[3]);
 
   ToolHost host;
   Database db(host);
   if (!openForTool(db, args->positional[0])) return kExitFailure;
-  if (checkExportPerson(db, selection->mode, selection->person) == 0) {
+  // As the save dialog refuses it: the open data file is never written over.
+  if (checkExportFile(db, hostFileSystem(), args->positional[1]) == 0 ||
+      checkExportPerson(db, selection->mode, selection->person) == 0) {
     db.closeDatabase();
     return kExitFailure;
   }

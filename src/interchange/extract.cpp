@@ -15,14 +15,10 @@
 namespace tav {
 namespace {
 
-bool sameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return !b.empty() && std::filesystem::equivalent(a, b, ec);
-}
-
 // Asks the overwrite warning; true when the user goes on.
 bool overwriteAllowed(Host& host, WindowHandle owner) {
   MessageRequest ask;
+  ask.id = MSG_FILE_EXISTS;
   ask.text = std::string(res::stringText(MSG_FILE_EXISTS)) +
              std::string(res::stringText(MSG_WILL_OVERWRITE));
   ask.caption = "WARNING";

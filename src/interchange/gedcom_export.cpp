@@ -22,11 +22,12 @@
 namespace tav {
 namespace {
 
-constexpr char kGedcomSection[] = "GEDCOM Data";
 // Apart from the submitter's section, which the dialog clears on O&K.
 constexpr char kExportSection[] = "GEDCOM Export";
 constexpr char kCharsetKey[] = "Charset";
 constexpr std::size_t kLineChars = 72;
+constexpr std::size_t kSubmitterChars = 32;
+constexpr std::size_t kPhoneChars = 23;
 constexpr std::size_t kNoteLineChars = 64;
 constexpr int kSpouseFamilies = 20;
 
@@ -491,6 +492,13 @@ GedcomExportResult Exporter::run(FileSystem& files) {
   return result;
 }
 
+// The settings file's values, as the desktop's stores give theirs.
+SettingValue profileValue(const Profile& settings) {
+  return [&settings](const std::string& section, const std::string& key) {
+    return settings.get(section, key);
+  };
+}
+
 }  // namespace
 
 std::string gedcomDate(int day, int month, int year) {
@@ -532,28 +540,55 @@ TwoLines splitTwoLines(std::string_view text) {
 }
 
 GedcomExportCharset loadExportCharset(const Profile& settings) {
-  const std::string name = upperAscii(trimBlanks(settings.get(kExportSection, kCharsetKey)));
+  return loadExportCharset(profileValue(settings));
+}
+
+GedcomExportCharset loadExportCharset(const SettingValue& value) {
+  const std::string name = upperAscii(trimBlanks(value(kExportSection, kCharsetKey)));
   return name == "UTF-8" || name == "UTF8" ? GedcomExportCharset::kUtf8
                                            : GedcomExportCharset::kIbmpc;
 }
 
-StoredSubmitter loadSubmitter(const Profile& settings) {
+SubmitterDetails typedSubmitter(std::string_view name, std::string_view phone,
+                                std::string_view address, std::string_view comments) {
+  SubmitterDetails d;
+  d.name = std::string(name.substr(0, kSubmitterChars));
+  d.phone = std::string(phone.substr(0, kPhoneChars));
+  const TwoLines a = splitTwoLines(address);
+  const TwoLines c = splitTwoLines(comments);
+  d.address1 = a.first;
+  d.address2 = a.second;
+  d.comments1 = c.first;
+  d.comments2 = c.second;
+  return d;
+}
+
+StoredSubmitter loadSubmitter(const SettingValue& value) {
   StoredSubmitter s;
-  s.name = settings.get(kGedcomSection, "Submitter").substr(0, 35);
-  s.phone = settings.get(kGedcomSection, "Phone").substr(0, 22);
-  const std::string a1 = settings.get(kGedcomSection, "Address1");
-  const std::string a2 = settings.get(kGedcomSection, "Address2");
+  s.name = value(kGedcomDataSection, "Submitter").substr(0, 35);
+  s.phone = value(kGedcomDataSection, "Phone").substr(0, 22);
+  const std::string a1 = value(kGedcomDataSection, "Address1");
+  const std::string a2 = value(kGedcomDataSection, "Address2");
   s.address = a1;
   if (!a1.empty() && !a2.empty()) s.address += "\r\n" + a2;
   return s;
 }
 
+StoredSubmitter loadSubmitter(const Profile& settings) {
+  return loadSubmitter(profileValue(settings));
+}
+
+std::vector<std::pair<std::string, std::string>> submitterValues(const SubmitterDetails& details) {
+  return {{"Submitter", details.name},
+          {"Phone", details.phone},
+          {"Address1", details.address1},
+          {"Address2", details.address2}};
+}
+
 bool storeSubmitter(Profile& settings, const SubmitterDetails& details) {
-  settings.deleteSection(kGedcomSection);
-  settings.set(kGedcomSection, "Submitter", details.name);
-  settings.set(kGedcomSection, "Phone", details.phone);
-  settings.set(kGedcomSection, "Address1", details.address1);
-  settings.set(kGedcomSection, "Address2", details.address2);
+  settings.deleteSection(kGedcomDataSection);
+  for (const auto& [key, value] : submitterValues(details))
+    settings.set(kGedcomDataSection, key, value);
   return settings.save();
 }
 
@@ -566,8 +601,17 @@ int checkExportPerson(Database& db, ExportSelection selection, int person) {
   return 1;
 }
 
+int checkExportFile(Database& db, FileSystem& files, const std::string& path) {
+  std::error_code error;
+  const bool inUse = sameFile(path, db.path) || (std::filesystem::is_regular_file(path, error) &&
+                                                 files.isLockedOrMissing(path));
+  if (inUse) return showMessage(db.host(), db.owner(), MSG_CANNOT_USE_FILE), 0;
+  return 1;
+}
+
 GedcomExportResult exportGedcom(Database& db, const GedcomExportRequest& request,
                                 FileSystem& files) {
+  if (checkExportFile(db, files, request.path) == 0) return {};
   return Exporter(db, request).run(files);
 }
 

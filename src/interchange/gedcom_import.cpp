@@ -424,6 +424,7 @@ class Importer {
   Host& host_;
   const GedcomImportRequest& request_;
   FileSystem& files_;
+  std::string path_;         // the file read: the request's, or the one chosen
   std::string text_;         // the whole file, decoded once
   std::vector<Line> lines_;  // its lines after the first, parsed once
   GedcomHeader header_;
@@ -455,7 +456,7 @@ class Importer {
 
 // Reads the whole file once and decodes it; both passes read the text.
 bool Importer::load() {
-  auto file = files_.openForReading(request_.path);
+  auto file = files_.openForReading(path_);
   if (file == nullptr) {
     showMessage(host_, db_.owner(), MSG_CANNOT_OPEN);
     return false;
@@ -984,6 +985,12 @@ GedcomImportResult Importer::run() {
   } catch (const std::bad_alloc&) {
     showMessage(host_, db_.owner(), MSG_NO_MEMORY);
     return result_;
+  }
+  path_ = request_.path;
+  if (request_.choosePath) {
+    const std::optional<std::string> chosen = request_.choosePath();
+    if (!chosen) return result_;
+    path_ = *chosen;
   }
   if (!load() || !scan()) return result_;
   if (request_.confirmHeader && !request_.confirmHeader(header_)) return result_;

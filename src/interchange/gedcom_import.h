@@ -6,6 +6,7 @@
 // family becomes a marriage of its parents, whose children's births get the
 // parents.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct GedcomHeader {
 
 struct GedcomImportRequest {
   std::string path;
+  // The open-file dialog, asked after question 206 and before anything is
+  // read: the file chosen, nothing for Cancel (the import ends without a
+  // word). None: `path` is the file.
+  std::function<std::optional<std::string>()> choosePath;
   // The header dialog: false (Cancel) ends the import. None: go on.
   std::function<bool(const GedcomHeader&)> confirmHeader;
 };
@@ -35,8 +40,9 @@ struct GedcomImportResult {
   int families = 0;
 };
 
-// Asks question 206 first when the data file is not empty. Messages go
-// through the database's host.
+// Asks question 206 first when the data file is not empty, and only then
+// for the file (choosePath), so that both programs ask it once, before
+// anything else. Messages go through the database's host.
 GedcomImportResult importGedcom(Database& db, const GedcomImportRequest& request,
                                 FileSystem& files = hostFileSystem());
 

@@ -67,6 +67,10 @@ class FileSystem {
 // The host's own file system.
 FileSystem& hostFileSystem();
 
+// True when both paths name one file (the same text, or one existing file
+// reached by two paths); false when either is empty.
+bool sameFile(const std::string& a, const std::string& b);
+
 // A new file written under a temporary name beside `target`, which only
 // replaces the target once it is complete and on the disk: a kill or a full
 // disk part-way leaves the target as it was.

@@ -312,6 +312,11 @@ std::string itemText(WindowHandle dialog, int id);
 bool setItemPath(WindowHandle dialog, int id, std::string_view path);
 // The whole path set by setItemPath (UTF-8), however much of it is shown.
 std::string itemPath(WindowHandle dialog, int id);
+// A static text, button or group box that shows data (a name, a value read
+// from a file) rather than a label of its own: every character shows as it
+// stands, an "&" included, and none marks a mnemonic. False when there is no
+// such control.
+bool setItemLiteral(WindowHandle dialog, int id, std::string_view text);
 
 // Check boxes and radio buttons.
 bool checkButton(WindowHandle dialog, int id, bool checked);

@@ -45,6 +45,20 @@ constexpr ControlTemplate edit(int id, int x, int y, int cx, int limit) {
           limit};
 }
 
+// A word-wrapping edit of several lines, with its scroll bar.
+constexpr ControlTemplate multiLineEdit(int id, int x, int y, int cx, int cy, int limit) {
+  return {ControlKind::kMultiLineEdit,
+          id,
+          "",
+          x,
+          y,
+          cx,
+          cy,
+          kBorder | kTabStop | kGroupStart | kVerticalScroll,
+          {},
+          limit};
+}
+
 // Shows a text the user may select and copy but not change.
 constexpr ControlTemplate readOnlyEdit(int id, int x, int y, int cx) {
   return {ControlKind::kEdit, id, "", x, y, cx, kEditHeight, kReadOnly};
@@ -129,5 +143,6 @@ std::span<const DialogTemplate> eventEditingDialogs();
 std::span<const DialogTemplate> relativeEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
 std::span<const DialogTemplate> printOutDialogs();
+std::span<const DialogTemplate> interchangeDialogs();
 
 }  // namespace tav::res

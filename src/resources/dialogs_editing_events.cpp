@@ -10,16 +10,7 @@ namespace tav::res {
 namespace {
 
 constexpr ControlTemplate notesEdit(int id, int x, int y, int cx, int cy) {
-  return {ControlKind::kMultiLineEdit,
-          id,
-          "",
-          x,
-          y,
-          cx,
-          cy,
-          kBorder | kTabStop | kGroupStart | kVerticalScroll,
-          {},
-          2400};
+  return multiLineEdit(id, x, y, cx, cy, 2400);
 }
 
 constexpr ControlTemplate sizedButton(int id, std::string_view text, int x, int y, int cx) {

@@ -21,4 +21,6 @@ inline constexpr std::string_view kGedcomImportStopped =
     "The import stopped before it was finished because the Taviolin file could not be "
     "written: %d individuals and %d families had been stored, and their children may not "
     "be linked to their parents";
+// The import's header dialog, for what the header does not give.
+inline constexpr std::string_view kNotSupplied = "(not supplied)";
 }  // namespace tav::res

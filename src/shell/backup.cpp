@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "platform/cp1252.h"
 #include "resources/messages.h"
@@ -14,12 +13,6 @@ namespace {
 
 constexpr std::size_t kBlockSize = 2048;
 constexpr char kTemporarySuffix[] = ".tmp~";
-
-bool sameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
 
 // Copies all of `from` into `to`, advancing the clock cursor before each
 // block; the message of the first failure, or MSG_NONE.

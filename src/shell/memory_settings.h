@@ -17,6 +17,11 @@ class MemorySettings : public SettingsStore {
   void set(const std::string& section, const std::string& key, const std::string& value) override {
     values[section + "/" + key] = value;
   }
+  void replaceSection(const std::string& section, const Values& replacement) override {
+    const std::string prefix = section + "/";
+    std::erase_if(values, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+    for (const auto& [key, value] : replacement) set(section, key, value);
+  }
   std::map<std::string, std::string> values;
 };
 

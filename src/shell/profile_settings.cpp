@@ -27,4 +27,10 @@ void ProfileSettings::setValues(const std::string& section, const Values& values
   if (changed) write();
 }
 
+void ProfileSettings::replaceSection(const std::string& section, const Values& values) {
+  profile_.deleteSection(section);
+  for (const auto& [key, value] : values) profile_.set(section, key, value);
+  write();
+}
+
 }  // namespace tav

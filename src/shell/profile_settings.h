@@ -24,6 +24,8 @@ class ProfileSettings : public SettingsStore {
   void set(const std::string& section, const std::string& key, const std::string& value) override;
   // Stores the values and writes the file once, if any of them changed.
   void setValues(const std::string& section, const Values& values) override;
+  // Removes the section, stores the values and writes the file once.
+  void replaceSection(const std::string& section, const Values& values) override;
   // How many times the file was written.
   int writes() const { return writes_; }
 

@@ -27,6 +27,9 @@ class SettingsStore {
   virtual void setValues(const std::string& section, const Values& values) {
     for (const auto& [key, value] : values) set(section, key, value);
   }
+  // Replaces the whole section, keys not among `values` included, with
+  // `values` (written once).
+  virtual void replaceSection(const std::string& section, const Values& values) = 0;
 };
 
 }  // namespace tav

@@ -33,10 +33,13 @@ TEST(GalleryCommand, PicturesEveryDialogAndWithAFileTheWindowsThatShowIt) {
   const ProgramRun run = gallery(dir, {dir.file("pictures"), f.path()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(fileBytes(settings), before) << "the sample file is no recent file of the user's";
-  for (const char* name :
-       {"FileNewDlgBox", "OptionsDlgBox", "GoNameDlgBox", "AboutDlgBox", "LineWidthDlgBox",
-        "DetailsDlgBox", "GoRefnoDlgBox", "OldVersionDlgBox", "Kovabin", "Kovabin-open", "Personal",
-        "Events", "CheckDlgBox", "PrintErrDlgBox", "ErrorWindow", "ErrorWindow-results"}) {
+  for (const char* name : {"FileNewDlgBox", "OptionsDlgBox", "GoNameDlgBox", "AboutDlgBox",
+                           "LineWidthDlgBox", "DetailsDlgBox", "GoRefnoDlgBox", "OldVersionDlgBox",
+                           "Kovabin", "Kovabin-open", "Personal", "Events", "CheckDlgBox",
+                           "PrintErrDlgBox", "ErrorWindow", "ErrorWindow-results",
+                           // The extract and the GEDCOM exchange.
+                           "ExtractDlgBox", "ExtDoneDlgBox", "ExtractGCDlgBox", "ExtGCDoneDlgBox",
+                           "GCHeaderDlgBox", "LoadGCDoneDlgBox"}) {
     const auto png = dir.file("pictures/") + name + ".png";
     EXPECT_TRUE(std::filesystem::exists(png)) << name;
     EXPECT_EQ(fileBytes(png).substr(1, 3), "PNG") << name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "interchange/gedcom_fixture.h"
 #include "platform/profile.h"
@@ -127,6 +128,27 @@ TEST(GedcomExport, RefusesWhenThereIsNobodyOrNoPerson) {
   EXPECT_EQ(checkExportPerson(f.db, ExportSelection::kRelations, 5), 0);
   EXPECT_EQ(checkExportPerson(f.db, ExportSelection::kEveryone, -1), 1);
   EXPECT_EQ(f.host.messageIds(), (std::vector<int>{MSG_SELECT_PERSON, MSG_NO_SUCH_PERSON}));
+}
+
+// The open data file, however its path is spelt, is refused before
+// anything is read or written; another file in the folder is not.
+TEST(GedcomExport, NeverWritesOverTheOpenDataFile) {
+  Family f;
+  f.person("Pair", "A", 'M');
+  f.db.flushHeader();
+  const std::string before = fileBytes(f.path());
+  const std::string folder = f.dir.path().string();
+  for (const std::string& path :
+       {f.path(), folder + "/./" + std::filesystem::path(f.path()).filename().string()}) {
+    SCOPED_TRACE(path);
+    f.host.clear();
+    EXPECT_FALSE(exportTo(f, path).finished);
+    EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_CANNOT_USE_FILE});
+    EXPECT_EQ(fileBytes(f.path()), before);
+  }
+  f.host.clear();
+  EXPECT_EQ(checkExportFile(f.db, f.files, f.dir.file("OUT.GED")), 1);
+  EXPECT_TRUE(f.host.messages.empty());
 }
 
 TEST(GedcomExport, AFailedWriteOrReadEndsTheExportWithItsMessage) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "check/integrity_check.h"
 #include "interchange/gedcom_fixture.h"
@@ -396,6 +397,46 @@ TEST(GedcomImport, AsksBeforeImportingIntoANonEmptyFile) {
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(findPerson(f.db, "Smith", "John"), 2);
   EXPECT_EQ(f.db.usedPeople, 4);
+}
+
+// Question 206 comes first, then the file is chosen; Cancel at either ends
+// the import with nothing read and nothing stored.
+TEST(GedcomImport, AsksAboutAFileNotEmptyBeforeTheFileIsChosen) {
+  struct Case {
+    const char* name;
+    int answer;                         // to question 206
+    std::optional<std::string> chosen;  // by the open dialog
+    bool dialogShown, finished;
+  };
+  Family f;
+  f.person("Old", "Owner");
+  const std::string path = writeGedcom(f, smallFamily("\n"));
+  const Case cases[] = {
+      {"Cancel to the question", kIdCancel, path, false, false},
+      {"Cancel in the open dialog", kIdOk, std::nullopt, true, false},
+      {"a file chosen", kIdOk, path, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.host.clear();
+    f.host.answer(c.answer);
+    std::vector<int> seenBeforeDialog;
+    bool shown = false;
+    GedcomImportRequest request;
+    request.choosePath = [&]() {
+      shown = true;
+      seenBeforeDialog = f.host.messageIds();
+      return c.chosen;
+    };
+    EXPECT_EQ(importGedcom(f.db, request, f.files).finished, c.finished);
+    EXPECT_EQ(shown, c.dialogShown);
+    if (shown) {
+      EXPECT_EQ(seenBeforeDialog, std::vector<int>{MSG_FILE_NOT_EMPTY});
+    }
+    EXPECT_EQ(f.host.messageIds(), std::vector<int>{MSG_FILE_NOT_EMPTY})
+        << "asked once, and nothing else said";
+    EXPECT_EQ(f.db.usedPeople, c.finished ? 4 : 1);
+  }
 }
 
 TEST(GedcomImport, TheHeaderDialogSeesTheHeaderAndMayCancel) {

@@ -111,6 +111,18 @@ TEST_F(ToolGedcom, PipesAreRefusedWithoutWaiting) {
   EXPECT_FALSE(std::filesystem::is_regular_file(pipe)) << "the pipe is left as it was";
 }
 
+// The data file named as the GEDCOM file is refused, and neither it nor the
+// settings file is written.
+TEST_F(ToolGedcom, ExportRefusesTheDataFileItself) {
+  ASSERT_EQ(tool({"import", kvb(), sample()}).status, 0);
+  const std::string before = fileBytes(kvb());
+  const ToolRun run = tool({"export", kvb(), kvb(), "--submitter", "Ann Smith"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Can't use the specified file"), std::string::npos) << run.output;
+  EXPECT_EQ(fileBytes(kvb()), before);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("config") + "/Kovabin.ini"));
+}
+
 TEST_F(ToolGedcom, ExportRefusesBadSelections) {
   ASSERT_EQ(tool({"import", kvb(), sample()}).status, 0);
   const std::string out = dir.file("OUT.GED");

@@ -2,6 +2,7 @@
 // boxes, buttons and controls of registered classes.
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -193,6 +194,22 @@ TEST_F(Controls, TextsOfButtonsStaticsAndGroupsCanBeSetAndRead) {
     }
     EXPECT_FALSE(setItemText(d.handle(), 999, "x"));
     EXPECT_EQ(d.text(999), "");
+  });
+}
+
+// Data shown on a button ("Ancestors of Tom &Jerry") keeps its "&" and
+// gives the button no mnemonic, where a label of the program's marks one.
+TEST_F(Controls, ALiteralTextShowsItsAmpersandAndMarksNoMnemonic) {
+  inDialog(ui, "NameDlgBox", [](DialogDriver& d) {
+    EXPECT_TRUE(setItemLiteral(d.handle(), kCheck, "Tom &Jerry"));
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(qt::control(d.handle(), kCheck)->widget)->text(),
+              QStringLiteral("Tom &&Jerry"));
+    d.key('J', true);
+    EXPECT_FALSE(d.isChecked(kCheck)) << "no mnemonic was made of the name";
+    setItemText(d.handle(), kCheck, "Tom &Jerry");
+    d.key('J', true);
+    EXPECT_TRUE(d.isChecked(kCheck)) << "a label's \"&\" marks its mnemonic";
+    EXPECT_FALSE(setItemLiteral(d.handle(), 999, "x"));
   });
 }
 

@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <map>
 
+#include "shell/memory_settings.h"
 #include "shell/recent_files.h"
 #include "support/family.h"
 
@@ -77,6 +80,30 @@ TEST_F(ProfileSettingsTest, TheRecentFilesAreWrittenOnceAndOnlyWhenTheyChanged) 
                                    {"File3", "/c.kvb"}, {"File4", "/a.kvb"}})
     EXPECT_EQ(reread.get("Recently Used Files", key), value) << key;
   EXPECT_EQ(reread.get("Initial Defaults", "Directory"), "/home");
+}
+
+// A section replaced loses the keys it no longer holds and nothing else,
+// in one write; the store in memory that the tests use agrees.
+TEST_F(ProfileSettingsTest, AReplacedSectionKeepsOnlyItsNewValues) {
+  const SettingsStore::Values values = {{"File1", "/z.kvb"}, {"File2", ""}};
+  ProfileSettings settings(path);
+  MemorySettings memory;
+  for (const char* key : {"File1", "File2", "File3"}) memory.set("Recently Used Files", key, "/x");
+  memory.set("Initial Defaults", "Directory", "/home");
+  for (SettingsStore* store : std::initializer_list<SettingsStore*>{&settings, &memory}) {
+    store->replaceSection("Recently Used Files", values);
+  }
+  EXPECT_EQ(settings.writes(), 1);
+  const std::string text = fileBytes(path);
+  EXPECT_EQ(text.find("File3"), std::string::npos) << text;
+  EXPECT_EQ(text.find("/a.kvb"), std::string::npos) << text;
+  ProfileSettings reread(path);
+  EXPECT_EQ(reread.get("Recently Used Files", "File1"), "/z.kvb");
+  EXPECT_EQ(reread.get("Initial Defaults", "Directory"), "/home");
+  EXPECT_EQ(memory.values,
+            (std::map<std::string, std::string>{{"Initial Defaults/Directory", "/home"},
+                                                {"Recently Used Files/File1", "/z.kvb"},
+                                                {"Recently Used Files/File2", ""}}));
 }
 
 }  // namespace

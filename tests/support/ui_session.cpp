@@ -169,6 +169,7 @@ std::vector<int> UiSession::messageIds() const {
 
 int UiSession::onMessageBox(WindowHandle owner, const MessageRequest& request) {
   messages_.push_back({request, owner});
+  if (whileMessageShown) whileMessageShown(messages_.back());
   if (!expectedMessages_.empty()) {
     const ExpectedMessage e = expectedMessages_.front();
     expectedMessages_.pop_front();

@@ -63,6 +63,9 @@ class UiSession {
   const ShownMessage& lastMessage() const;
   std::vector<int> messageIds() const;
   const std::vector<ShownMessage>& messages() const { return messages_; }
+  // Runs for each message box as it is shown, before it is answered (to see
+  // what the program looks like while it waits); empty for none.
+  std::function<void(const ShownMessage&)> whileMessageShown;
   std::vector<int> clockFrames;  // the clock cursor's frames, in order
 
   // ---- Acting on windows (each delivers the messages it caused)

@@ -416,6 +416,22 @@ bool setItemPath(WindowHandle dialog, int id, std::string_view path) {
   return true;
 }
 
+bool setItemLiteral(WindowHandle dialog, int id, std::string_view text) {
+  qt::WindowRecord* c = qt::control(dialog, id);
+  if (c == nullptr) return false;
+  // Buttons, group boxes and labels with a buddy take "&" as the mnemonic's
+  // mark and "&&" as one "&"; other labels show their text as it stands.
+  const auto* label = qobject_cast<QLabel*>(c->widget);
+  if (label != nullptr && label->buddy() == nullptr) return setItemText(dialog, id, text);
+  std::string doubled;
+  doubled.reserve(text.size());
+  for (char ch : text) {
+    if (ch == '&') doubled += '&';
+    doubled += ch;
+  }
+  return setItemText(dialog, id, doubled);
+}
+
 std::string itemPath(WindowHandle dialog, int id) {
   qt::WindowRecord* c = qt::control(dialog, id);
   return c != nullptr ? c->widget->property("tavPath").toString().toStdString() : std::string();

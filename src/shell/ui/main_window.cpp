@@ -14,6 +14,9 @@
 #include "editing/ui/person_select_dialog.h"
 #include "editing/ui/print_details.h"
 #include "editing/ui/relative_dialogs.h"
+#include "interchange/ui/extract_dialog.h"
+#include "interchange/ui/gedcom_export_dialog.h"
+#include "interchange/ui/gedcom_import_dialog.h"
 #include "platform/common_dialogs.h"
 #include "platform/print.h"
 #include "platform/session.h"
@@ -36,6 +39,7 @@
 #include "shell/ui/view_table.h"
 #include "store/database.h"
 #include "ui/about_dialog.h"
+#include "ui/file_dialog_request.h"
 #include "ui/session.h"
 #include "views/person_list.h"
 
@@ -44,16 +48,10 @@ namespace {
 
 constexpr int kFilePopup = 0;
 
-// Commands of the main menu whose dialogs are not built yet: they stay grey
-// even with a file open, as do the commands of views not built yet.
-constexpr int kUnbuiltCommands[] = {
-    CMD_EXTRACT, CMD_IMPORT_GEDCOM, CMD_EXPORT_GEDCOM,
-};
-
+// A view's command stays grey, even with a file open, until its window is built.
 bool built(int command) {
-  if (const ViewRow* view = viewOfCommand(command)) return view->open != nullptr;
-  return std::find(std::begin(kUnbuiltCommands), std::end(kUnbuiltCommands), command) ==
-         std::end(kUnbuiltCommands);
+  const ViewRow* view = viewOfCommand(command);
+  return view == nullptr || view->open != nullptr;
 }
 
 // The main window's state, owned by the window.
@@ -111,18 +109,14 @@ void showRecentFiles(MainWindow& shell, WindowHandle window) {
 
 // ---- File dialogs
 
-FileDialogRequest fileDialogRequest(MainWindow& shell, MessageId titleId) {
-  // The filter is held as name$pattern$$.
-  const std::string_view filter = res::stringText(MSG_DATA_FILE_FILTER);
-  const std::size_t first = filter.find('$');
-  const std::size_t second = filter.find('$', first + 1);
-  FileDialogRequest r;
-  r.title = std::string(res::stringText(titleId));
-  r.filterName = std::string(filter.substr(0, first));
-  r.pattern = std::string(filter.substr(first + 1, second - first - 1));
-  r.initialDirectory = fileDialogDirectory(shell.directory, shell.setup.startDirectory).string();
-  r.defaultExtension = "KVB";
-  return r;
+// Where the open and save dialogs start.
+std::filesystem::path dialogDirectory(const MainWindow& shell) {
+  return fileDialogDirectory(shell.directory, shell.setup.startDirectory);
+}
+
+FileDialogRequest dataFileRequest(const MainWindow& shell, MessageId titleId) {
+  return fileDialogRequest(res::stringText(titleId), res::stringText(MSG_DATA_FILE_FILTER),
+                           dialogDirectory(shell).string(), "KVB");
 }
 
 // ---- Opening and closing
@@ -152,7 +146,7 @@ void openSequence(MainWindow& shell, WindowHandle window, const std::string& pat
 }
 
 void openCommand(MainWindow& shell, WindowHandle window) {
-  FileDialogRequest request = fileDialogRequest(shell, MSG_OPEN_FILE_TITLE);
+  FileDialogRequest request = dataFileRequest(shell, MSG_OPEN_FILE_TITLE);
   request.mustExist = true;
   const std::optional<std::string> path = openFileDialog(window, request);
   if (!path) return;
@@ -166,7 +160,7 @@ void openCommand(MainWindow& shell, WindowHandle window) {
 }
 
 void newCommand(MainWindow& shell, WindowHandle window) {
-  FileDialogRequest request = fileDialogRequest(shell, MSG_CREATE_FILE_TITLE);
+  FileDialogRequest request = dataFileRequest(shell, MSG_CREATE_FILE_TITLE);
   request.proposedName = "DATA.KVB";
   request.confirmOverwrite = true;
   const std::optional<std::string> path = saveFileDialog(window, request);
@@ -218,6 +212,16 @@ void endProgram(MainWindow& shell, WindowHandle window) {
   shell.printing.abortDocument();
   if (shell.db.isOpen()) closeSequence(shell, window, false);
   destroyWindow(window);
+}
+
+// The import adds people behind the lists' backs: they close first, and
+// the person list shows the file once the import has run to its end.
+void importCommand(MainWindow& shell, WindowHandle window) {
+  for (int list : {CMD_PERSON_LIST, CMD_EVENT_LIST})
+    if (const ViewRow* view = viewOfCommand(list); view != nullptr && view->close != nullptr)
+      view->close();
+  if (importGedcomCommand(shell.session, window, dialogDirectory(shell)))
+    send(window, Message::command(CMD_PERSON_LIST));
 }
 
 void help(MainWindow& shell, WindowHandle window, std::string_view keyword) {
@@ -272,6 +276,15 @@ void command(MainWindow& shell, WindowHandle window, int id) {
       return;
     case CMD_CHECK_DATA: return runDataCheck(shell.session, window);
     case CMD_CHECK_INTEGRITY: return runIntegrityCheck(shell.session, window);
+    case CMD_EXTRACT:
+      if (db.isOpen()) extractCommand(shell.session, window, dialogDirectory(shell));
+      return;
+    case CMD_EXPORT_GEDCOM:
+      if (db.isOpen()) exportGedcomCommand(shell.session, window, dialogDirectory(shell));
+      return;
+    case CMD_IMPORT_GEDCOM:
+      if (db.isOpen()) importCommand(shell, window);
+      return;
   }
   // Message 15 when the view cannot be created.
   if (const ViewRow* view = viewOfCommand(id); view != nullptr && view->open != nullptr)
