@@ -161,12 +161,14 @@ void paintBox(DescendantChart& chart, DC& dc, const DescendantPaint& paint, int 
   const DescendantNode& node = nodeOf(chart, k);
   const int x = b.x - paint.view.left, y = b.y - paint.view.top;
   const Rect box{x, y, x + b.width, y + b.height};
-  dc.fillRect(box, paint.colours.window);
-  if (paint.selected > 0 && paint.selected == e.person)
-    dc.fillRect({x, y, b.equalsLeft < 0 ? box.right : x + b.equalsLeft, box.bottom},
-                paint.colours.selected);
-  else if (paint.selected > 0 && paint.selected == e.spouse && b.spouseLeft >= 0)
-    dc.fillRect({x + b.spouseLeft, y, box.right, box.bottom}, paint.colours.selected);
+  if (paint.fill) {
+    dc.fillRect(box, paint.colours.window);
+    if (paint.selected > 0 && paint.selected == e.person)
+      dc.fillRect({x, y, b.equalsLeft < 0 ? box.right : x + b.equalsLeft, box.bottom},
+                  paint.colours.selected);
+    else if (paint.selected > 0 && paint.selected == e.spouse && b.spouseLeft >= 0)
+      dc.fillRect({x + b.spouseLeft, y, box.right, box.bottom}, paint.colours.selected);
+  }
   const DescendantBoxText& person = textAt(chart, node.personText);
   if (!person.line1.empty()) drawColumn(dc, x, y, chart.lh, person);
   const DescendantBoxText& spouse = textAt(chart, node.spouseText);

@@ -104,7 +104,7 @@ TEST_F(AncestorWindowTest, OpensWithItsMenuCaptionAndTheMiddleOfThePedigreeInVie
   EXPECT_EQ(caption(w), "The Childs  -  ancestor chart");
   EXPECT_TRUE(menuEnabled(w, CMD_ZOOM_IN));
   EXPECT_TRUE(menuEnabled(w, CMD_ZOOM_OUT));
-  EXPECT_FALSE(menuEnabled(w, CMD_PRINT));
+  EXPECT_TRUE(menuEnabled(w, CMD_PRINT));
   EXPECT_EQ(scrollRange(w, ScrollBar::kHorizontal).max, 13);
   EXPECT_EQ(scrollRange(w, ScrollBar::kVertical).max, 33);
   EXPECT_EQ(scrollPosition(w, ScrollBar::kHorizontal), 0);

@@ -88,7 +88,7 @@ TEST_F(DescendantChartWindowTest, OpensFromTheMainMenuAndASecondOpeningClosesThe
   EXPECT_EQ(caption(first), "Browns  -  descendant chart");
   EXPECT_TRUE(enabled(first, CMD_ZOOM_IN));
   EXPECT_TRUE(enabled(first, CMD_ZOOM_OUT));
-  EXPECT_FALSE(enabled(first, CMD_PRINT));
+  EXPECT_TRUE(enabled(first, CMD_PRINT));
   const RecordingDC dc = ui.paint(first);
   for (const char* text : {"Brown, Tom", "White, Sue", "(unknown)", "Brown, Al", "(born 1926)"})
     EXPECT_TRUE(dc.findText(text)) << text;
