@@ -115,13 +115,13 @@ int printSheets(SheetRun& r, std::string_view documentName, ChartExtent extent,
     dc.selectFont(r.device.fonts().chart);
     draw(dc, window, {s.left, s.top});
     dc.setWindowOrigin({0, 0});
+    dc.clearClip();
     if (!printer.endPage()) {
       whole = false;
       break;
     }
     ++sheets;
     if (job.aborted()) break;
-    dc.clearClip();
     ++column;
   }
   if (!whole || job.aborted() || !printer.endDocument()) {
