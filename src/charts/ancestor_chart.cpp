@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <new>
 
 #include "resources/show_message.h"
 #include "store/database.h"
@@ -108,16 +109,28 @@ int buildAncestorList(Database& db, DC& dc, int refno, int generations, Ancestor
 bool makeAncestorChart(Database& db, Host& host, WindowHandle owner, DC& dc, int refno,
                        int generations, AncestorList& list) {
   int count = 0;
+  bool noMemory = false;
   {
     const WaitCursor wait(host);
-    count = buildAncestorList(db, dc, refno, generations, list);
+    try {
+      count = buildAncestorList(db, dc, refno, generations, list);
+      if (count > 1) {
+        sortAncestorList(list);
+        buildGenerationIndex(list);
+      }
+    } catch (const std::bad_alloc&) {
+      noMemory = true;
+    }
+  }
+  // The messages come with the normal cursor back.
+  if (noMemory) {
+    list = {};
+    showMessage(host, owner, MSG_NO_MEMORY);
+    return false;
   }
   if (count == 1) showMessage(host, owner, MSG_NO_ANCESTORS);
   if (count == kAncestorSexUnknown) showMessage(host, owner, MSG_ANCESTOR_SEX_UNKNOWN);
-  if (count < 2) return false;
-  sortAncestorList(list);
-  buildGenerationIndex(list);
-  return true;
+  return count > 1;
 }
 
 void sortAncestorList(AncestorList& list) {

@@ -67,9 +67,10 @@ int buildAncestorList(Database& db, DC& dc, int refno, int generations, Ancestor
 
 // The chart of `refno` as the window and the print-outs show it: built,
 // sorted and indexed in the DC's selected font. False when there is nothing
-// to show, after message 122 (nobody but the person) or 135 (an ancestor's
-// sex not recorded) through `host` over `owner`, or the read failure's
-// messages. The wait cursor shows while it reads.
+// to show, after message 122 (nobody but the person), 135 (an ancestor's
+// sex not recorded) or 8 (no memory for its tables) through `host` over
+// `owner`, or the read failure's messages. The wait cursor shows while it
+// reads.
 bool makeAncestorChart(Database& db, Host& host, WindowHandle owner, DC& dc, int refno,
                        int generations, AncestorList& list);
 

@@ -192,6 +192,7 @@ bool collectDescendantChart(Database& db, Host& host, WindowHandle owner, int pe
   }
   // The messages come with the normal cursor back.
   if (noMemory) {
+    chart = {};
     showMessage(host, owner, MSG_NO_MEMORY);
     return false;
   }

@@ -253,42 +253,62 @@ TEST_F(ChartPrintTest, AChartTwiceTheAreaTakesFourSheetsAndOneUnitMoreAddsAColum
 }
 
 // Laid side by side the sheets rebuild the chart: every box text stands on
-// its sheet where the whole chart, printed on one, has it, less the sheet's
-// window; a box cut by an edge is on both sheets.
+// its sheet where the chart has it, less the sheet's window; a box cut by an
+// edge is on both sheets. At 999 percent on a fine printer the chart is far
+// beyond 16 bits across and down.
 TEST_F(ChartPrintTest, LaidSideBySideTheSheetsRebuildTheChart) {
-  const ChartExtent e = extent();
-  ASSERT_EQ(print(areaOf(e.width, e.height, false)), 1);
-  std::map<std::string, Point> whole;
-  const Drawing one = printer.documents.at(0).pages.at(0);
-  for (const DrawnText& t : one.texts)
-    whole[t.text] = {t.x - t.origin.x - 102, t.y - t.origin.y - 102};
-  ASSERT_EQ(whole.size(), 15u * 2) << "fifteen boxes of a name and its years";
+  struct Case {
+    int dotsPerInch, percent, columns, rows;
+  } cases[] = {{300, kPercent, 3, 2}, {1200, 999, 6, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percent);
+    printer.documents.clear();
+    const int d = c.dotsPerInch;
+    printer.info = {"Recording printer", d * 17 / 2, d * 11, d * 49 / 6, d * 32 / 3, d, d};
+    device = std::make_unique<PrintDevice>(openDefaultPrinter(), f.db.header.fonts, c.percent);
+    // Where the chart has each text, in its own units.
+    RecordingDC chartDC;
+    chartDC.selectFont(device->fonts().chart);
+    AncestorList measured = list;
+    measureAncestorList(measured, chartDC);
+    const AncestorGeometry g = ancestorGeometry(chartDC, measured.maxText, measured.deepest);
+    AncestorPaint plain;
+    plain.fill = false;
+    paintAncestorChart(chartDC, measured, g, plain);
+    std::map<std::string, Point> whole;
+    for (const DrawnText& t : chartDC.texts) whole[t.text] = {t.x, t.y};
+    ASSERT_EQ(whole.size(), 15u * 2) << "fifteen boxes of a name and its years";
+    const ChartExtent e = ancestorChartExtent(g);
+    if (c.percent == 999) {
+      EXPECT_GT(std::min(e.width, e.height), 32767);
+    }
 
-  printer.documents.clear();
-  const int width = static_cast<int>(e.width / 3), height = static_cast<int>(e.height / 2) + 7;
-  ASSERT_EQ(print(areaOf(width, height, false)), 6);
-  std::map<std::string, int> found;
-  const std::vector<Drawing>& pages = printer.documents.at(0).pages;
-  for (std::size_t n = 0; n < pages.size(); ++n) {
-    const int column = static_cast<int>(n % 3), row = static_cast<int>(n / 3);
-    ASSERT_EQ(pages[n].clips.at(0).rect, (Rect{102, 102, 102 + width, 102 + height}));
-    for (const DrawnText& t : pages[n].texts) {
-      const Point onChart{t.x - t.origin.x - 102 + column * width,
-                          t.y - t.origin.y - 102 + row * height};
-      ASSERT_TRUE(whole.count(t.text)) << t.text;
-      EXPECT_EQ(onChart, whole[t.text]) << t.text << " on sheet " << n;
-      ++found[t.text];
+    const int width = static_cast<int>((e.width + c.columns - 1) / c.columns);
+    const int height = static_cast<int>((e.height + c.rows - 1) / c.rows);
+    ASSERT_EQ(print(areaOf(width, height, false)), c.columns * c.rows);
+    std::map<std::string, int> found;
+    const std::vector<Drawing>& pages = printer.documents.at(0).pages;
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+      const int column = static_cast<int>(n) % c.columns, row = static_cast<int>(n) / c.columns;
+      ASSERT_EQ(pages[n].clips.at(0).rect, (Rect{102, 102, 102 + width, 102 + height}));
+      for (const DrawnText& t : pages[n].texts) {
+        const Point onChart{t.x - t.origin.x - 102 + column * width,
+                            t.y - t.origin.y - 102 + row * height};
+        ASSERT_TRUE(whole.count(t.text)) << t.text;
+        EXPECT_EQ(onChart, whole[t.text]) << t.text << " on sheet " << n;
+        ++found[t.text];
+      }
+      for (const DrawnLine& l : pages[n].lines) {
+        // Every line drawn reaches into its sheet's window.
+        const int x1 = std::min(l.from.x, l.to.x) - l.origin.x,
+                  x2 = std::max(l.from.x, l.to.x) - l.origin.x;
+        const int y1 = std::min(l.from.y, l.to.y) - l.origin.y,
+                  y2 = std::max(l.from.y, l.to.y) - l.origin.y;
+        EXPECT_TRUE(x1 <= 102 + width && x2 >= 102 && y1 <= 102 + height && y2 >= 102);
+      }
     }
-    for (const DrawnLine& l : pages[n].lines) {
-      // Every line drawn reaches into its sheet's window.
-      const int x1 = std::min(l.from.x, l.to.x) - l.origin.x,
-                x2 = std::max(l.from.x, l.to.x) - l.origin.x;
-      const int y1 = std::min(l.from.y, l.to.y) - l.origin.y,
-                y2 = std::max(l.from.y, l.to.y) - l.origin.y;
-      EXPECT_TRUE(x1 <= 102 + width && x2 >= 102 && y1 <= 102 + height && y2 >= 102);
-    }
+    for (const auto& [text, at] : whole) EXPECT_GE(found[text], 1) << text << " is on no sheet";
   }
-  for (const auto& [text, at] : whole) EXPECT_GE(found[text], 1) << text << " is on no sheet";
 }
 
 // The boxes of the window were measured in the screen's font; on paper
