@@ -338,6 +338,24 @@ TEST_F(ChartPrintTest, PaperBoxesAreMeasuredInThePrintersFontAndTheWindowsWidths
   EXPECT_EQ(after, before);
 }
 
+TEST_F(ChartPrintTest, ATitleWiderThanTheChartAreaIsLeftOutAndTheFooterStays) {
+  device->dc().selectFont(device->fonts().title);
+  const int titleWidth = device->dc().textExtent("The Childs - Ancestor Chart").cx;
+  for (const int width : {titleWidth, titleWidth - 2}) {
+    SCOPED_TRACE(width);
+    printer.documents.clear();
+    ChartPrintSettings settings = areaOf(width, 3000);
+    settings.headers = true;
+    ASSERT_GE(print(settings), 1);
+    const Drawing& page = printer.documents.at(0).pages.at(0);
+    EXPECT_EQ(page.findText("Ancestor Chart").has_value(), width == titleWidth);
+    EXPECT_EQ(sheetOn(page), "Sheet 1A");
+    if (width == titleWidth) {
+      EXPECT_EQ(page.findText("Ancestor Chart")->x, 102) << "centred on the chart area";
+    }
+  }
+}
+
 TEST_F(ChartPrintTest, WithoutHeadersAndFootersOnlyTheFrameSurroundsTheChart) {
   ChartPrintSettings bare;
   bare.headers = bare.footers = false;

@@ -55,6 +55,26 @@ TEST_F(ChartPrintWindowTest, TheDialogOffersThePrinterAndDefaultsAndOkPrintsWith
   EXPECT_TRUE(isWindowEnabled(w));
 }
 
+// In centimetres the borders show and read in centimetres; a trailing
+// double quote still means inches.
+TEST_F(ChartPrintWindowTest, BordersFollowTheFilesUnits) {
+  f.db.unitsCentimetres = true;
+  const WindowHandle w = ancestors();
+  ASSERT_NE(w, 0u);
+  print(w, "PrintAncestDlgBox", [](DialogDriver& d) {
+    EXPECT_EQ(d.text(PRINTANCEST_WIDTH), "21.6cm");
+    EXPECT_EQ(d.text(PRINTANCEST_TOP), "1.3cm");
+    EXPECT_EQ(d.text(PRINTANCEST_LEFT), "0.6cm");
+    d.type(PRINTANCEST_LEFT, "2.54");
+    d.type(PRINTANCEST_RIGHT, "1\"");
+    d.press(PRINTANCEST_OK);
+  });
+  ASSERT_EQ(printer.documents.size(), 1u);
+  const Rect frame = printer.documents[0].pages.at(0).rects.at(0).rect;
+  EXPECT_EQ(frame.left, 300) << "2.54 centimetres, an inch";
+  EXPECT_EQ(frame.right, printer.info.pageWidth - 300);
+}
+
 TEST_F(ChartPrintWindowTest, OkRefusesABadSizeOrBorderAndTheDialogStaysOpen) {
   struct Case {
     const char* size;
