@@ -200,6 +200,22 @@ TEST_F(ChartPrintWindowTest, WithoutAPrinterTheDialogEndsAtOnce) {
   EXPECT_TRUE(isWindowEnabled(main));
 }
 
+// The print chart font at the chosen size is made for the printer after
+// the dialog: a one-point font at a quarter of its size has no width there.
+TEST_F(ChartPrintWindowTest, APrintChartFontThePrinterCannotMakeGivesMessage50) {
+  f.db.header.fonts[kPrintChartFont].size = 1;
+  const WindowHandle w = ancestors();
+  ASSERT_NE(w, 0u);
+  ui.expectMessage(MSG_NO_PRINTER_FONT);
+  print(w, "PrintAncestDlgBox", [](DialogDriver& d) {
+    d.type(PRINTANCEST_SIZE, "25");
+    d.press(PRINTANCEST_OK);
+  });
+  EXPECT_TRUE(printer.documents.empty());
+  EXPECT_EQ(ui.openDialog("PrintingDlgBox"), 0u);
+  EXPECT_TRUE(isWindowEnabled(main));
+}
+
 TEST_F(ChartPrintWindowTest, TheDescendantChartPrintsInSheetsAndIsShownAsBefore) {
   const WindowHandle w = descendants();
   ASSERT_NE(w, 0u);
