@@ -55,6 +55,24 @@ TEST_F(ChartPrintWindowTest, TheDialogOffersThePrinterAndDefaultsAndOkPrintsWith
   EXPECT_TRUE(isWindowEnabled(w));
 }
 
+// The set-up turns the paper; the dialog shows it and the sheets are cut
+// from the turned page.
+TEST_F(ChartPrintWindowTest, LandscapeChosenInTheSetUpReachesTheSheets) {
+  printer.setupTurnsLandscape = true;
+  const WindowHandle w = ancestors();
+  ASSERT_NE(w, 0u);
+  print(w, "PrintAncestDlgBox", [](DialogDriver& d) {
+    d.press(PRINTANCEST_DEVICE_MODE);
+    EXPECT_EQ(d.text(PRINTANCEST_WIDTH), "11\"");
+    EXPECT_EQ(d.text(PRINTANCEST_HEIGHT), "8.5\"");
+    d.press(PRINTANCEST_OK);
+  });
+  EXPECT_EQ(printer.setups, 1);
+  ASSERT_EQ(printer.documents.size(), 1u);
+  const Rect frame = printer.documents[0].pages.at(0).rects.at(0).rect;
+  EXPECT_EQ(frame.right, 3200 - 90) << "the turned page's width, less the right border";
+}
+
 // In centimetres the borders show and read in centimetres; a trailing
 // double quote still means inches.
 TEST_F(ChartPrintWindowTest, BordersFollowTheFilesUnits) {
