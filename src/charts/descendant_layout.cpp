@@ -200,7 +200,8 @@ void paintSiblingBar(const DescendantChart& chart, DC& dc, const Rect& view, int
 
 void paintLines(const DescendantChart& chart, DC& dc, const Rect& view) {
   const int lh = chart.lh;
-  const int count = static_cast<int>(chart.entries.size());
+  // The boxes laid out: none after a layout that was refused.
+  const int count = static_cast<int>(chart.boxes.size());
   for (int k = 0; k < count; ++k) {
     const BoxLayout& b = chart.boxes[static_cast<std::size_t>(k)];
     const DisplayEntry& e = chart.entries[static_cast<std::size_t>(k)];
