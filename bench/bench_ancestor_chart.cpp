@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charts/ancestor_window.h"
+#include "charts/large_tree.h"
 #include "check/error_list.h"
 #include "editing/editing_state.h"
 #include "full_file.h"
@@ -35,31 +36,9 @@ std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
   return defaultWindowProc(window, message);
 }
 
-// 127 people: a child and six generations of recorded ancestors.
-int sevenGenerations(test::Family& f) {
-  const int child = f.person("Child", "Kim Alexandra", 'F').born(2000);
-  std::vector<int> row{child};
-  for (int g = 1; g < 7; ++g) {
-    std::vector<int> parents;
-    for (int c : row) {
-      const int father = f.person("Father" + std::to_string(g), "Albert Edward", 'M')
-                             .born(2000 - 25 * g)
-                             .died(2060 - 25 * g);
-      const int mother =
-          f.person("Mother" + std::to_string(g), "Beatrice", 'F').born(2000 - 25 * g);
-      test::PersonRef(f, c).parents(father, mother);
-      parents.push_back(father);
-      parents.push_back(mother);
-    }
-    row = parents;
-  }
-  f.db.header.ancestorGenerations = 7;
-  return child;
-}
-
 struct Chart {
   Chart() {
-    kim = sevenGenerations(f);
+    kim = test::addSevenGenerations(f);
     installResources(res::programResources());
     registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
     registerAncestorChartClass();

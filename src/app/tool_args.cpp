@@ -86,6 +86,8 @@ const char* toolUsageText() {
          "                [--from N] [--to M] [--no-headers] [--no-footers]\n"
          "  taviolin-tool print FILE OUT.pdf events [--full] [--from N] [--to M]\n"
          "  taviolin-tool print FILE OUT.pdf (person | event) REFNO\n"
+         "  taviolin-tool chart FILE REFNO (--ancestors | --descendants) OUT.pdf\n"
+         "                [--size PERCENT] [--no-headers] [--no-footers]\n"
          "  taviolin-tool --help\n"
          "  taviolin-tool --version\n";
 }

@@ -118,6 +118,16 @@ const PrintSubject* subjectNamed(const std::string& name) {
 
 }  // namespace
 
+bool startPrintingWithoutDisplay() {
+  // Fonts are measured and pages drawn by the desktop's printing, on its
+  // offscreen platform: no display is needed.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static char name[] = "taviolin-tool";
+  static char* qtArgv[] = {name, nullptr};
+  static int qtArgc = 1;
+  return startWindowSystem(qtArgc, qtArgv);
+}
+
 int runPrint(int argc, char** argv) {
   auto args = parseToolArgs(argc, argv, {"sort", "names", "from", "to"},
                             {"full", "no-headers", "no-footers"});
@@ -134,13 +144,7 @@ int runPrint(int argc, char** argv) {
     if (!n) return toolUsage();
     refno = *n;
   }
-  // Fonts are measured and pages drawn by the desktop's printing, on its
-  // offscreen platform: no display is needed.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  char name[] = "taviolin-tool";
-  char* qtArgv[] = {name, nullptr};
-  int qtArgc = 1;
-  if (!startWindowSystem(qtArgc, qtArgv)) return toolFailure("printing is not available");
+  if (!startPrintingWithoutDisplay()) return toolFailure("printing is not available");
 
   ToolHost host;
   Database db(host);

@@ -200,7 +200,7 @@ constexpr ToolVerb kVerbs[] = {
     {"new", runNew},           {"info", runInfo},         {"people", runPeople},
     {"events", runEvents},     {"show", runShow},         {"extract", runExtract},
     {"check", runCheck},       {"integrity", runIntegrity}, {"import", runImport},
-    {"export", runExport},     {"print", runPrint},
+    {"export", runExport},     {"print", runPrint},         {"chart", runChart},
 };
 
 }  // namespace

@@ -23,5 +23,10 @@ int runCheck(int argc, char** argv);
 int runIntegrity(int argc, char** argv);
 // tool_print_verb.cpp: a print-out to a PDF file.
 int runPrint(int argc, char** argv);
+// The desktop's printing started on its offscreen platform; false when it
+// cannot be.
+bool startPrintingWithoutDisplay();
+// tool_chart_verb.cpp: a chart's sheets to a PDF file.
+int runChart(int argc, char** argv);
 
 }  // namespace tav

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <new>
 
 #include "resources/show_message.h"
 #include "store/database.h"
@@ -105,6 +106,33 @@ int buildAncestorList(Database& db, DC& dc, int refno, int generations, Ancestor
   return static_cast<int>(list.entries.size());
 }
 
+bool makeAncestorChart(Database& db, Host& host, WindowHandle owner, DC& dc, int refno,
+                       int generations, AncestorList& list) {
+  int count = 0;
+  bool noMemory = false;
+  {
+    const WaitCursor wait(host);
+    try {
+      count = buildAncestorList(db, dc, refno, generations, list);
+      if (count > 1) {
+        sortAncestorList(list);
+        buildGenerationIndex(list);
+      }
+    } catch (const std::bad_alloc&) {
+      noMemory = true;
+    }
+  }
+  // The messages come with the normal cursor back.
+  if (noMemory) {
+    list = {};
+    showMessage(host, owner, MSG_NO_MEMORY);
+    return false;
+  }
+  if (count == 1) showMessage(host, owner, MSG_NO_ANCESTORS);
+  if (count == kAncestorSexUnknown) showMessage(host, owner, MSG_ANCESTOR_SEX_UNKNOWN);
+  return count > 1;
+}
+
 void sortAncestorList(AncestorList& list) {
   std::stable_sort(list.entries.begin(), list.entries.end(),
                    [](const AncestorEntry& a, const AncestorEntry& b) {
@@ -188,12 +216,30 @@ int ancestorBoxHeight(const AncestorGeometry& g, int lines) {
   return (2 * lines + 1) * g.lh / 2;
 }
 
+namespace {
+
+bool reaches(const std::optional<Rect>& only, int left, int top, int right, int bottom) {
+  return !only ||
+         (left < only->right && right > only->left && top < only->bottom && bottom > only->top);
+}
+
+// A line from (x1, y1) to (x2, y2), one of them horizontal or vertical.
+void chartLine(DC& dc, const std::optional<Rect>& only, int x1, int y1, int x2, int y2) {
+  if (!reaches(only, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
+               std::max(y1, y2) + 1))
+    return;
+  dc.moveTo(x1, y1);
+  dc.lineTo(x2, y2);
+}
+
+}  // namespace
+
 std::vector<BoxHit> paintAncestorChart(DC& dc, const AncestorList& list, const AncestorGeometry& g,
                                        const AncestorPaint& view) {
   std::vector<BoxHit> hits;
   const int firstShown = std::max(0, view.h / 4 - 1);
   if (firstShown > list.deepest) return hits;
-  dc.setBackgroundMode(BackgroundMode::kOpaque);
+  dc.setBackgroundMode(view.fill ? BackgroundMode::kOpaque : BackgroundMode::kTransparent);
   const auto first =
       static_cast<std::size_t>(list.generations[static_cast<std::size_t>(firstShown)].first);
   for (std::size_t i = first; i < list.entries.size(); ++i) {
@@ -202,11 +248,14 @@ std::vector<BoxHit> paintAncestorChart(DC& dc, const AncestorList& list, const A
     const AncestorSlot at = ancestorSlot(g, e.generation, e.position, view.h, view.v);
     const int top = at.baseLine - ancestorBoxHeight(g, box.lineCount());
     const BoxHit hit{e.refno, at.x, at.x + g.W, top, at.baseLine};
+    if (!reaches(view.only, hit.left, hit.top, hit.right, hit.bottom)) continue;
     hits.push_back(hit);
     const bool selected = e.refno == view.selected;
     const Color fill = selected ? view.selectedFill : view.window;
-    dc.fillRect({hit.left, hit.top, hit.right, hit.bottom}, fill);
-    dc.setBackgroundColor(fill);
+    if (view.fill) {
+      dc.fillRect({hit.left, hit.top, hit.right, hit.bottom}, fill);
+      dc.setBackgroundColor(fill);
+    }
     dc.setTextColor(selected ? view.window : view.text);
     for (int j = 0; j < box.lineCount(); ++j)
       dc.textOut(at.x, top + j * g.lh, box.lines[static_cast<std::size_t>(j)]);
@@ -216,11 +265,10 @@ std::vector<BoxHit> paintAncestorChart(DC& dc, const AncestorList& list, const A
     for (int p = 0; p < (1 << k); ++p) {
       const AncestorSlot at = ancestorSlot(g, k, p, view.h, view.v);
       const int right = at.x - g.cw + g.W;
-      dc.moveTo(k == 0 ? at.x : at.x - g.cw, at.baseLine);
-      dc.lineTo(right, at.baseLine);
+      chartLine(dc, view.only, k == 0 ? at.x : at.x - g.cw, at.baseLine, right, at.baseLine);
       if (k == list.deepest) continue;
-      dc.moveTo(right, at.baseLine - at.slotHeight / 4);
-      dc.lineTo(right, at.baseLine + at.slotHeight / 4);
+      chartLine(dc, view.only, right, at.baseLine - at.slotHeight / 4, right,
+                at.baseLine + at.slotHeight / 4);
     }
   }
   return hits;

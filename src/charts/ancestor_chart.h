@@ -4,10 +4,12 @@
 // and the print-out run these on their own DC with their own chart font;
 // every width is measured through the DC.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/host.h"
 #include "platform/message.h"
 
 namespace tav {
@@ -62,6 +64,15 @@ struct BoxText {
 // (the store's message, then message 121); kAncestorSexUnknown when an
 // ancestor's sex is not recorded (no message: the caller shows 135).
 int buildAncestorList(Database& db, DC& dc, int refno, int generations, AncestorList& list);
+
+// The chart of `refno` as the window and the print-outs show it: built,
+// sorted and indexed in the DC's selected font. False when there is nothing
+// to show, after message 122 (nobody but the person), 135 (an ancestor's
+// sex not recorded) or 8 (no memory for its tables) through `host` over
+// `owner`, or the read failure's messages. The wait cursor shows while it
+// reads.
+bool makeAncestorChart(Database& db, Host& host, WindowHandle owner, DC& dc, int refno,
+                       int generations, AncestorList& list);
 
 // Orders the entries by generation, then position.
 void sortAncestorList(AncestorList& list);
@@ -118,6 +129,11 @@ struct AncestorPaint {
   int selected = 0;  // refno, 0 none
   int penWidth = 1;
   Color window = kWhite, text = kBlack, selectedFill{128, 128, 128};
+  // False on paper: the letters alone, no box filled behind them.
+  bool fill = true;
+  // When set, only the boxes and lines that reach into this part of the
+  // chart are drawn (a printed sheet's share of it).
+  std::optional<Rect> only = std::nullopt;
 };
 
 // Paints the boxes of the generations in view, then the brackets, and

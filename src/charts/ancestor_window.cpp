@@ -4,6 +4,7 @@
 
 #include "charts/ancestor_chart.h"
 #include "charts/chart_window.h"
+#include "charts/chart_print_dialog.h"
 #include "editing/editing_state.h"
 #include "editing/ui/summary_dialogs.h"
 #include "platform/screen.h"
@@ -44,19 +45,8 @@ FontDescription chartFont(const AncestorWindow& s, DC& dc) {
 // Builds the chart's list at the window's zoom on `dc`; false, after the
 // failure's message, when there is nothing to show.
 bool build(AncestorWindow& s, DC& dc, WindowHandle owner, AncestorList& list) {
-  Session& session = s.session;
   dc.selectFont(chartFont(s, dc));
-  int count = 0;
-  {
-    const WaitCursor wait(session.host);
-    count = buildAncestorList(session.db, dc, s.refno, s.generations, list);
-  }
-  if (count == 1) showMessage(session.host, owner, MSG_NO_ANCESTORS);
-  if (count == kAncestorSexUnknown) showMessage(session.host, owner, MSG_ANCESTOR_SEX_UNKNOWN);
-  if (count < 2) return false;
-  sortAncestorList(list);
-  buildGenerationIndex(list);
-  return true;
+  return makeAncestorChart(s.session.db, s.session.host, owner, dc, s.refno, s.generations, list);
 }
 
 void measure(AncestorWindow& s, DC& dc) {
@@ -94,14 +84,15 @@ void paint(AncestorWindow& s, WindowHandle window, DC& dc) {
   measure(s, dc);
   setScrollPosition(window, ScrollBar::kHorizontal, s.h);
   setScrollPosition(window, ScrollBar::kVertical, s.v);
-  s.hits = paintAncestorChart(dc, s.list, s.geometry,
-                              {.h = s.h,
-                               .v = s.v,
-                               .selected = s.selected,
-                               .penWidth = chartPenWidth(s.lineWidth, s.zoom.value()),
-                               .window = systemColor(SystemColor::kWindow),
-                               .text = systemColor(SystemColor::kWindowText),
-                               .selectedFill = systemColor(SystemColor::kGrayText)});
+  AncestorPaint view;
+  view.h = s.h;
+  view.v = s.v;
+  view.selected = s.selected;
+  view.penWidth = chartPenWidth(s.lineWidth, s.zoom.value());
+  view.window = systemColor(SystemColor::kWindow);
+  view.text = systemColor(SystemColor::kWindowText);
+  view.selectedFill = systemColor(SystemColor::kGrayText);
+  s.hits = paintAncestorChart(dc, s.list, s.geometry, view);
 }
 
 // A zoom step builds the chart again from the file. When that fails the
@@ -153,6 +144,10 @@ void command(AncestorWindow& s, WindowHandle window, int id) {
       break;
     case CMD_ZOOM_OUT:
       zoomStep(s, window, false);
+      break;
+    case CMD_PRINT:
+      printAncestorChart(s.session, window, s.list);
+      invalidate(window);
       break;
     default:
       break;

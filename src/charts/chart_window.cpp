@@ -29,7 +29,6 @@ std::string chartCaption(const Database& db, std::string_view what) {
 void showChartMenuState(WindowHandle window, const ChartZoom& zoom) {
   enableMenuItem(window, CMD_ZOOM_IN, zoom.canZoomIn());
   enableMenuItem(window, CMD_ZOOM_OUT, zoom.canZoomOut());
-  enableMenuItem(window, CMD_PRINT, kChartPrintingAvailable);
   drawMenuBar(window);
 }
 

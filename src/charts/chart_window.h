@@ -15,10 +15,6 @@ namespace tav {
 class Database;
 struct Session;
 
-// Printing a chart is not part of the program yet: "&Print..." stays greyed
-// in both chart menus while this is false.
-inline constexpr bool kChartPrintingAvailable = false;
-
 // A twentieth of the screen from its top left corner, a tenth narrower and
 // lower than the screen.
 Rect chartWindowPlacement();
@@ -26,7 +22,7 @@ Rect chartWindowPlacement();
 // "<title>  -  <what>", the program's title standing in for an empty one.
 std::string chartCaption(const Database& db, std::string_view what);
 
-// Greys or enables Zoom In, Zoom Out and Print for `zoom` and redraws the bar.
+// Greys or enables Zoom In and Zoom Out for `zoom` and redraws the bar.
 void showChartMenuState(WindowHandle window, const ChartZoom& zoom);
 
 // The chart keys: Page Up, Page Down, Home and End scroll vertically by

@@ -104,6 +104,13 @@ struct DescendantChart {
 // or message 136 when more than kMostDescendantNodes nodes are needed).
 int buildDescendantNodes(Database& db, DescendantChart& chart, int person, int generations);
 
+// The tree of `person` as the window and the print-outs show it: collected,
+// ordered and given its texts, read once. False when there is none to show:
+// after message 133 through `host` over `owner` (nobody but the person) or 8
+// (no memory for its tables), or a failure already reported.
+bool collectDescendantChart(Database& db, Host& host, WindowHandle owner, int person,
+                            int generations, DescendantChart& chart);
+
 // Puts the drawn nodes in drawing order: by generation, then under their
 // parents' couple, then by birth year, refno and the spouse's refno.
 void orderDescendantEntries(DescendantChart& chart);
@@ -121,6 +128,7 @@ struct DescendantPaint {
   int selected = -1;  // refno of the selected person or spouse
   int penWidth = 1;   // of the lines
   ChartColours colours;
+  bool fill = true;  // false on paper: the letters alone, no box filled behind them
 };
 
 // Draws the boxes overlapping `paint.view` and the lines near it, the view's

@@ -1,10 +1,10 @@
 #include "charts/descendant_chart_window.h"
 
 #include <memory>
-#include <new>
 
 #include "charts/chart_window.h"
 #include "charts/descendant_chart.h"
+#include "charts/chart_print_dialog.h"
 #include "editing/editing_state.h"
 #include "editing/ui/summary_dialogs.h"
 #include "platform/screen.h"
@@ -20,7 +20,7 @@ namespace tav {
 namespace {
 
 constexpr std::string_view kClassName = "Familytree";
-constexpr int kLargestPerson = 1000;            // above: the unknown partner, who has no summary
+constexpr int kLargestPerson = 1000;  // above: the unknown partner, who has no summary
 
 // The state of the one descendant chart, owned by its window. The tree is
 // a snapshot of the file when the chart opened; only the layout is redone.
@@ -135,31 +135,14 @@ void command(DescendantChartWindow& s, WindowHandle window, int id) {
     case CMD_ZOOM_OUT:
       zoom(s, window, false);
       break;
+    case CMD_PRINT:
+      // The print-out lays out a copy of the tree; the window's layout stays.
+      printDescendantChart(s.session, window, s.chart);
+      invalidate(window);
+      break;
     default:
       break;
   }
-}
-
-// The tree of `person`, ordered and named, read once for the window's life.
-// False when there is none to show (a message has been shown).
-bool collectTree(Session& session, WindowHandle owner, int person, DescendantChart& chart) {
-  Database& db = session.db;
-  WaitCursor wait(session.host);
-  try {
-    const int count = buildDescendantNodes(db, chart, person,
-                                           descendantGenerations(db.header.descendantGenerations));
-    if (count < 0) return false;
-    if (count == 1) {
-      showMessage(session.host, owner, MSG_NO_DESCENDANTS);
-      return false;
-    }
-    orderDescendantEntries(chart);
-    descendantBoxTexts(db, chart);
-  } catch (const std::bad_alloc&) {
-    showMessage(session.host, owner, MSG_NO_MEMORY);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -217,7 +200,10 @@ int openDescendantChart(Session& session, WindowHandle owner, int person) {
   closeDescendantChart();
   auto state = std::make_unique<DescendantChartWindow>(session);
   DescendantChart& chart = state->chart;
-  if (!collectTree(session, owner, person, chart)) return 0;
+  if (!collectDescendantChart(session.db, session.host, owner, person,
+                              descendantGenerations(session.db.header.descendantGenerations),
+                              chart))
+    return 0;
   const Rect at = chartWindowPlacement();
   const WindowHandle window =
       createWindow({.className = kClassName,

@@ -161,12 +161,14 @@ void paintBox(DescendantChart& chart, DC& dc, const DescendantPaint& paint, int 
   const DescendantNode& node = nodeOf(chart, k);
   const int x = b.x - paint.view.left, y = b.y - paint.view.top;
   const Rect box{x, y, x + b.width, y + b.height};
-  dc.fillRect(box, paint.colours.window);
-  if (paint.selected > 0 && paint.selected == e.person)
-    dc.fillRect({x, y, b.equalsLeft < 0 ? box.right : x + b.equalsLeft, box.bottom},
-                paint.colours.selected);
-  else if (paint.selected > 0 && paint.selected == e.spouse && b.spouseLeft >= 0)
-    dc.fillRect({x + b.spouseLeft, y, box.right, box.bottom}, paint.colours.selected);
+  if (paint.fill) {
+    dc.fillRect(box, paint.colours.window);
+    if (paint.selected > 0 && paint.selected == e.person)
+      dc.fillRect({x, y, b.equalsLeft < 0 ? box.right : x + b.equalsLeft, box.bottom},
+                  paint.colours.selected);
+    else if (paint.selected > 0 && paint.selected == e.spouse && b.spouseLeft >= 0)
+      dc.fillRect({x + b.spouseLeft, y, box.right, box.bottom}, paint.colours.selected);
+  }
   const DescendantBoxText& person = textAt(chart, node.personText);
   if (!person.line1.empty()) drawColumn(dc, x, y, chart.lh, person);
   const DescendantBoxText& spouse = textAt(chart, node.spouseText);
@@ -198,7 +200,8 @@ void paintSiblingBar(const DescendantChart& chart, DC& dc, const Rect& view, int
 
 void paintLines(const DescendantChart& chart, DC& dc, const Rect& view) {
   const int lh = chart.lh;
-  const int count = static_cast<int>(chart.entries.size());
+  // The boxes laid out: none after a layout that was refused.
+  const int count = static_cast<int>(chart.boxes.size());
   for (int k = 0; k < count; ++k) {
     const BoxLayout& b = chart.boxes[static_cast<std::size_t>(k)];
     const DisplayEntry& e = chart.entries[static_cast<std::size_t>(k)];

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <tuple>
 #include <utility>
 
@@ -171,6 +172,32 @@ int buildDescendantNodes(Database& db, DescendantChart& chart, int person, int g
     if (!addChildren(db, chart, i, generations, partners)) return -1;
   }
   return static_cast<int>(chart.nodes.size());
+}
+
+bool collectDescendantChart(Database& db, Host& host, WindowHandle owner, int person,
+                            int generations, DescendantChart& chart) {
+  int count = -1;
+  bool noMemory = false;
+  {
+    const WaitCursor wait(host);
+    try {
+      count = buildDescendantNodes(db, chart, person, generations);
+      if (count > 1) {
+        orderDescendantEntries(chart);
+        descendantBoxTexts(db, chart);
+      }
+    } catch (const std::bad_alloc&) {
+      noMemory = true;
+    }
+  }
+  // The messages come with the normal cursor back.
+  if (noMemory) {
+    chart = {};
+    showMessage(host, owner, MSG_NO_MEMORY);
+    return false;
+  }
+  if (count == 1) showMessage(host, owner, MSG_NO_DESCENDANTS);
+  return count > 1;
 }
 
 void orderDescendantEntries(DescendantChart& chart) {

@@ -1,12 +1,11 @@
 #include "printing/list_page.h"
 
 #include "platform/host.h"
-#include "resources/show_message.h"
 #include "resources/messages.h"
+#include "resources/show_message.h"
 #include "store/database.h"
 #include "store/dates.h"
 #include "store/person_text.h"
-#include "resources/show_message.h"
 
 namespace tav {
 namespace {
@@ -61,8 +60,7 @@ void drawFooter(ListPageSetup& s, const PageState& page, DC& dc) {
   const PageBorders& b = s.borders;
   dc.selectFont(s.device.fonts().footer);
   const int footerY = info.pageHeight - b.bottom + 1;
-  dc.textOut(b.left, footerY,
-             programTitle() + " - " + printDateText(s.db.dateStyle(), s.db.host().now()));
+  dc.textOut(b.left, footerY, printFooterText(s.db));
   const std::string number = "Page " + std::to_string(page.page);
   dc.textOut(info.pageWidth - b.right - dc.textExtent(number).cx, footerY, number);
 }
@@ -94,6 +92,10 @@ void drawFurniture(ListPageSetup& s, PageState& page) {
 }
 
 }  // namespace
+
+std::string printFooterText(Database& db) {
+  return programTitle() + " - " + printDateText(db.dateStyle(), db.host().now());
+}
 
 int startListPage(ListPageSetup& s, PageState& page) {
   Printer& printer = s.device.printer();

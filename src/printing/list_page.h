@@ -46,6 +46,10 @@ struct ListPageSetup {
 // would start left of the left border. Drawing is clipped to the frame.
 int startListPage(ListPageSetup& setup, PageState& page);
 
+// The footer's left part on every print-out: the program title, " - " and
+// the date and time now ("... at 14:05").
+std::string printFooterText(Database& db);
+
 // Moves down `lines` lines (blank lines included).
 void lineDown(PageState& page, int lines = 1);
 // Makes sure one more line fits: starts a new page when none is left. 0 when

@@ -29,7 +29,9 @@ void runPrintCommand(Session& session, WindowHandle owner, const PrintCommand& c
     }
   } else {
     if (dialogWithWindowsDisabled(command, owner) != 1) return;
-    device = openPrinter(session, owner, command.percent);
+    device =
+        openPrinter(session, owner,
+                    command.chosenPercent != nullptr ? *command.chosenPercent : command.percent);
     if (device == nullptr) return;
   }
   startProgress(session, owner, command.progressText);

@@ -19,6 +19,9 @@ struct PrintCommand {
   enum class Order { kPrinterFirst, kDialogFirst };
   Order order = Order::kPrinterFirst;
   int percent = 100;  // the text and chart fonts' size
+  // In the dialog-first order the size may be the dialog's (the charts'):
+  // when set, the printer is opened at this after the dialog ended.
+  const int* chosenPercent = nullptr;
   // Runs the print dialog modally with `owner`; `device` is the printer
   // opened first, or null in the dialog-first order. Returns 1 to print
   // (the dialog has set what the print-out needs), 0 to stop.

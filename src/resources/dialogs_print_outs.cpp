@@ -1,5 +1,6 @@
 // Dialog templates of the event list's print dialog, of the person and
-// event print-outs and of the error report, in the conventions of
+// event print-outs, of the error report and of the two charts' print-outs, in
+// the conventions of
 // dialog_kit.h. Each starts with the printer rows every print dialog has.
 #include <array>
 
@@ -68,6 +69,55 @@ constexpr auto kPrintErr =
                    label("height:", 110, 23, 56), field(PRINTERR_HEIGHT, 169, 23, 50)},
          buttonRow(PRINTERR_DEVICE_MODE, PRINTERR_OK, PRINTERR_CANCEL, 42));
 
+// ---- PrintAncestDlgBox and PrintDescDlgBox: the paper, the borders, the
+// page furniture and the chart's size, the same for both charts.
+struct ChartPrintIds {
+  int printer, width, height, left, right, top, bottom, headers, footers, size, deviceMode, ok,
+      cancel;
+};
+
+constexpr ControlTemplate checkBox(int id, std::string_view text, int x, int y, int cx) {
+  return {
+      ControlKind::kCheckBox, id, text, x, y, cx, kTextHeight, kAutoCheck | kTabStop | kGroupStart};
+}
+
+constexpr std::array<ControlTemplate, 23> chartPrintControls(const ChartPrintIds& c) {
+  return {label("Print to :", 7, 9, 50),
+          field(c.printer, 60, 9, 183),
+          group("Page size", 7, 24, 236, 30),
+          label("Width:", 15, 38, 34),
+          field(c.width, 52, 38, 60),
+          label("Height:", 124, 38, 34),
+          field(c.height, 161, 38, 60),
+          group("Border", 7, 60, 152, 48),
+          label("Left:", 15, 76, 32),
+          edit(c.left, 49, 74, 30, 16),
+          label("Right:", 85, 76, 32),
+          edit(c.right, 119, 74, 30, 16),
+          label("Top:", 15, 92, 32),
+          edit(c.top, 49, 90, 30, 16),
+          label("Bottom:", 85, 92, 32),
+          edit(c.bottom, 119, 90, 30, 16),
+          checkBox(c.headers, "Page headers", 166, 72, 77),
+          checkBox(c.footers, "Page footers", 166, 88, 77),
+          label("Size (percent):", 7, 118, 70),
+          edit(c.size, 80, 116, 24, 3),
+          ControlTemplate{ControlKind::kPushButton, c.deviceMode, "Change &Device Mode", 7, 138, 82,
+                          kButtonHeight, kTabStop | kGroupStart},
+          defaultButton(c.ok, "O&K", 136, 138),
+          button(c.cancel, "&Cancel", 193, 138)};
+}
+
+constexpr auto kPrintAncest =
+    chartPrintControls({PRINTANCEST_PRINTER, PRINTANCEST_WIDTH, PRINTANCEST_HEIGHT,
+                        PRINTANCEST_LEFT, PRINTANCEST_RIGHT, PRINTANCEST_TOP, PRINTANCEST_BOTTOM,
+                        PRINTANCEST_HEADERS, PRINTANCEST_FOOTERS, PRINTANCEST_SIZE,
+                        PRINTANCEST_DEVICE_MODE, PRINTANCEST_OK, PRINTANCEST_CANCEL});
+constexpr auto kPrintDesc = chartPrintControls(
+    {PRINTDESC_PRINTER, PRINTDESC_WIDTH, PRINTDESC_HEIGHT, PRINTDESC_LEFT, PRINTDESC_RIGHT,
+     PRINTDESC_TOP, PRINTDESC_BOTTOM, PRINTDESC_HEADERS, PRINTDESC_FOOTERS, PRINTDESC_SIZE,
+     PRINTDESC_DEVICE_MODE, PRINTDESC_OK, PRINTDESC_CANCEL});
+
 constexpr DialogTemplate kDialogs[] = {
     {"PrintEvLevDlgBox", "Taviolin - print event list", kWidth, 109, kFace, kPoints, kPrintEvLev},
     {"PrintPersonDlgBox", "Taviolin - print personal details", kWidth, 63, kFace, kPoints,
@@ -75,6 +125,10 @@ constexpr DialogTemplate kDialogs[] = {
     {"PrintEventDlgBox", "Taviolin - print personal details", kWidth, 63, kFace, kPoints,
      kPrintEvent},
     {"PrintErrDlgBox", "Taviolin - print error list", kWidth, 63, kFace, kPoints, kPrintErr},
+    {"PrintAncestDlgBox", "Taviolin - print ancestor chart", kWidth, 159, kFace, kPoints,
+     kPrintAncest},
+    {"PrintDescDlgBox", "Taviolin - print descendant chart", kWidth, 159, kFace, kPoints,
+     kPrintDesc},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charts/large_tree.h"
+#include "resources/messages.h"
 #include "support/family.h"
 #include "support/recording_dc.h"
 
@@ -408,7 +409,8 @@ TEST(DescendantLayout, HugeFontsKeepTheirPlaces) {
   EXPECT_GT(c.boxes[0].width, 32767);
   EXPECT_GT(second.x, first.x + first.width);
   EXPECT_GT(c.width, 65535);
-  EXPECT_EQ((first.x + first.upLink + second.x + second.upLink) / 2, c.boxes[0].x + c.boxes[0].downLink);
+  EXPECT_EQ((first.x + first.upLink + second.x + second.upLink) / 2,
+            c.boxes[0].x + c.boxes[0].downLink);
   const Rect view{second.x - 100, second.y - 100, second.x + 100000, second.y + 100000};
   chart.paint(view);
   EXPECT_EQ(descendantHit(c, {second.width - 1 + 100, 100}), bo);
@@ -446,6 +448,33 @@ TEST(DescendantHit, EdgesBelongToTheBoxAndTheSpouseColumnToTheSpouse) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(descendantHit(chart.chart, c.at), c.expected) << c.at.x << "," << c.at.y;
+}
+
+}  // namespace
+}  // namespace tav
+
+namespace tav {
+namespace {
+
+// The row table holds 16 generations; the setting (at most 10) keeps charts
+// within it, but a longer line asked for stops the layout with message 137
+// and leaves nothing half laid out to paint.
+TEST(DescendantLayout, AGenerationBeyondTheRowTableStopsTheLayout) {
+  for (const int generations : {16, 17}) {
+    SCOPED_TRACE(generations);
+    Family f;
+    const int root = f.person("Line", "G0", 'M');
+    int parent = root;
+    for (int g = 1; g < generations; ++g)
+      parent = f.person("Line", "G" + std::to_string(g), 'M').parents(parent, 0);
+    Chart c(f, root, generations);
+    ASSERT_EQ(c.count, generations);
+    EXPECT_EQ(c.laidOut, generations == 16);
+    EXPECT_EQ(f.host.messageIds(),
+              generations == 16 ? std::vector<int>{} : std::vector<int>{MSG_TOO_MANY_GENERATIONS});
+    EXPECT_EQ(c.chart.boxes.empty(), generations == 17);
+    EXPECT_EQ(c.paint(), generations == 16 ? 16 : 0);
+  }
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(AncestorWindowTest, OpensWithItsMenuCaptionAndTheMiddleOfThePedigreeInVie
   EXPECT_EQ(caption(w), "The Childs  -  ancestor chart");
   EXPECT_TRUE(menuEnabled(w, CMD_ZOOM_IN));
   EXPECT_TRUE(menuEnabled(w, CMD_ZOOM_OUT));
-  EXPECT_FALSE(menuEnabled(w, CMD_PRINT));
+  EXPECT_TRUE(menuEnabled(w, CMD_PRINT));
   EXPECT_EQ(scrollRange(w, ScrollBar::kHorizontal).max, 13);
   EXPECT_EQ(scrollRange(w, ScrollBar::kVertical).max, 33);
   EXPECT_EQ(scrollPosition(w, ScrollBar::kHorizontal), 0);
@@ -244,6 +244,22 @@ TEST_F(AncestorWindowTest, ViewCommandsGoToTheMainWindowAndSomeCloseTheChart) {
   const WindowHandle w = open(kim);
   ui.command(w, CMD_CLOSE);
   EXPECT_FALSE(isWindow(w));
+  // The main window comes forward in the chart's place.
+  const WindowHandle forward = open(kim);
+  ui.command(forward, CMD_MAIN_WINDOW);
+  EXPECT_FALSE(isWindow(forward));
+  EXPECT_TRUE(isWindowVisible(main));
+  // Exit asks first, then goes to the main window.
+  mainCommands().clear();
+  const WindowHandle exit = open(kim);
+  ui.expectMessage(MSG_CONFIRM_EXIT, kIdNo);
+  ui.command(exit, CMD_EXIT);
+  ui.pump();
+  EXPECT_TRUE(mainCommands().empty());
+  ui.expectMessage(MSG_CONFIRM_EXIT, kIdYes);
+  ui.command(exit, CMD_EXIT);
+  ui.pump();
+  EXPECT_EQ(mainCommands(), std::vector<int>{CMD_EXIT});
 }
 
 // The whole program: the main window's command and the person dialog's

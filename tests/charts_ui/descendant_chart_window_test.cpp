@@ -88,7 +88,7 @@ TEST_F(DescendantChartWindowTest, OpensFromTheMainMenuAndASecondOpeningClosesThe
   EXPECT_EQ(caption(first), "Browns  -  descendant chart");
   EXPECT_TRUE(enabled(first, CMD_ZOOM_IN));
   EXPECT_TRUE(enabled(first, CMD_ZOOM_OUT));
-  EXPECT_FALSE(enabled(first, CMD_PRINT));
+  EXPECT_TRUE(enabled(first, CMD_PRINT));
   const RecordingDC dc = ui.paint(first);
   for (const char* text : {"Brown, Tom", "White, Sue", "(unknown)", "Brown, Al", "(born 1926)"})
     EXPECT_TRUE(dc.findText(text)) << text;
@@ -238,14 +238,27 @@ TEST_F(DescendantChartWindowTest, ViewCommandsKeepOrCloseTheChart) {
   const struct {
     int command;
     bool closes;
-  } commands[] = {{CMD_PERSON_LIST, false}, {CMD_INDEX, true}, {CMD_RELATIVE_LIST, true},
-                  {CMD_MAIN_WINDOW, true},  {CMD_CLOSE, true}};
+  } commands[] = {{CMD_PERSON_LIST, false},
+                  {CMD_INDEX, true},
+                  {CMD_RELATIVE_LIST, true},
+                  {CMD_MAIN_WINDOW, true},
+                  {CMD_CLOSE, true}};
   for (const auto& c : commands) {
     const WindowHandle w = openFromMenu(tom);
     ui.command(w, c.command);
     ui.pump();
     EXPECT_EQ(isWindow(w), !c.closes) << c.command;
   }
+  // The other views open beside the chart; the ancestor chart asks first
+  // for its person.
+  const WindowHandle stays = openFromMenu(tom);
+  ui.command(stays, CMD_EVENT_LIST);
+  ui.pump();
+  EXPECT_NE(findWindow("Events"), 0u);
+  ui.expectDialog("PersSelDlgBox", [](DialogDriver& d) { d.press(PERSSEL_CANCEL); });
+  ui.command(stays, CMD_ANCESTOR_CHART);
+  ui.pump();
+  EXPECT_TRUE(isWindow(stays));
   const WindowHandle w = openFromMenu(tom);
   ui.expectMessage(MSG_CONFIRM_EXIT, kIdNo);
   ui.command(w, CMD_EXIT);
