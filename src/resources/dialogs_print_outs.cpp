@@ -1,7 +1,6 @@
 // Dialog templates of the event list's print dialog, of the person and
 // event print-outs, of the error report and of the two charts' print-outs, in
-// the conventions of
-// dialog_kit.h. Each starts with the printer rows every print dialog has.
+// the conventions of dialog_kit.h. Each starts with the printer rows every print dialog has.
 #include <array>
 
 #include "resources/dialog_kit.h"
