@@ -76,6 +76,14 @@ TEST_F(Printing, ANameThatIsNoFileNameIsMadeOne) {
   EXPECT_TRUE(pdf("Kovabin 3 - a_b_c.pdf").startsWith("%PDF"));
 }
 
+TEST_F(Printing, TheFolderOfThePdfFilesIsMadeWhenItIsMissing) {
+  setPdfFolder(ui.tempPath("Documents/Print-outs"));
+  ASSERT_TRUE(printer->startDocument("Kovabin 4 - Person List"));
+  ASSERT_TRUE(printer->startPage());
+  ASSERT_TRUE(printer->endDocument()) << "a missing folder is no reason to lose the print-out";
+  EXPECT_TRUE(pdf("Documents/Print-outs/Kovabin 4 - Person List.pdf").startsWith("%PDF"));
+}
+
 // The program ends while the pages are handed over (from the callback
 // between them): the document is dropped at once, part file included.
 TEST_F(Printing, AbortingWhileThePagesAreHandedOverLeavesNoFile) {

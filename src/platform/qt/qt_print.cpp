@@ -49,6 +49,8 @@ QString pdfPathFor(std::string_view documentName) {
   if (folder.isEmpty())
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
+  // A desktop may name a documents folder that was never made.
+  QDir().mkpath(folder);
   QString name = qt::fromCp1252(documentName);
   for (QChar& c : name)
     if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) c = u'_';
