@@ -36,6 +36,7 @@
 #include "ui/about_dialog.h"
 #include "ui/session.h"
 #include "views/person_list.h"
+#include "views/slot_select_list.h"
 
 namespace tav {
 namespace {
@@ -357,6 +358,7 @@ void registerWindowClasses() {
     if (view.registerClass != nullptr) view.registerClass();
   registerPersonSelectClass();
   registerLinkSelectClass();
+  registerSlotSelectClasses();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
