@@ -60,7 +60,7 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_HELP_USING, true},
       {CMD_HELP_INTRODUCTION, true},
       {CMD_PRINT, true},
-      {CMD_FIND, false},
+      {CMD_FIND, true},
       {CMD_ABOUT, true},
       {CMD_EVENT_LIST, true},
       {CMD_ANCESTOR_CHART, true},

@@ -36,8 +36,6 @@ std::intptr_t PROBEDLGPROC(WindowHandle dialog, const Message& message) {
 
 class SlotSelectListTest : public PersonListFixture {
  protected:
-  SlotSelectListTest() { registerSlotSelectClasses(); }
-
   // Runs the probe dialog around a control of `className`, 112 dialog units
   // high, then `script`; the dialog is closed afterwards.
   void run(std::string_view className, const SlotSelectRules& rules,

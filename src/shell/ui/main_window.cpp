@@ -35,6 +35,7 @@
 #include "store/database.h"
 #include "ui/about_dialog.h"
 #include "ui/session.h"
+#include "views/find_window.h"
 #include "views/person_list.h"
 #include "views/slot_select_list.h"
 
@@ -359,6 +360,7 @@ void registerWindowClasses() {
   registerPersonSelectClass();
   registerLinkSelectClass();
   registerSlotSelectClasses();
+  registerFindClass();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
