@@ -36,7 +36,6 @@ constexpr int kShowCurrent = 2;
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
     CMD_INDEX,
-    CMD_RELATIVE_LIST,
 };
 
 // The state of the person list, owned by its window.

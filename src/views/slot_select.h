@@ -43,6 +43,8 @@ class SlotSelection {
   int chosen() const { return chosen_; }
   // True once a double-click on the list pressed O&K.
   bool pickedInList() const { return picked_; }
+  // The dialog drops the person clicked (-1) when the user said No to them.
+  void setChosen(int refno) { chosen_ = refno; }
 
   // Refno and display string; a free slot's text begins with ".".
   LineContent lineOf(int refno) const;

@@ -13,7 +13,9 @@
 #include "shell/memory_settings.h"
 #include "shell_ui/shell_ui_fixture.h"
 #include "views/event_list_window.h"
+#include "views/find_window.h"
 #include "views/person_list_window.h"
+#include "views/relations_window.h"
 
 namespace tav::test {
 namespace {
@@ -51,7 +53,7 @@ class MainWindowTest : public ShellUiTest {
 
 const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE, CMD_BACKUP, CMD_DETAILS, CMD_PERSON_LIST,
                                              CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART,
-                                             CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
+                                             CMD_RELATIVE_LIST, CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
                                              CMD_LINE_WIDTH};
 const std::vector<int> kNotBuiltYet = {CMD_INDEX,
                                        CMD_CHECK_DATA, CMD_IMPORT_GEDCOM, CMD_EXTRACT};
@@ -184,6 +186,32 @@ TEST_F(MainWindowTest, TheEventListTakesThePersonListsPlaceAndGoesWithTheFile) {
   ui.command(main, CMD_CLOSE);
   EXPECT_EQ(eventListWindow(), 0u);
   EXPECT_FALSE(enabled(CMD_EVENT_LIST));
+}
+
+TEST_F(MainWindowTest, ClosingTheFileClosesTheFindAndRelationsWindowsFirst) {
+  Family f;
+  const WindowHandle main = start(closedFile(f));
+  ui.expectDialog("ShowRelDlgBox", [&](DialogDriver& d) {
+    d.type(SHOWREL_REFNO, "1");
+    ui.answer(kIdYes);
+    d.press(SHOWREL_OK);
+  });
+  ui.command(main, CMD_RELATIVE_LIST);
+  const WindowHandle relations = relationsListWindow();
+  ASSERT_NE(relations, 0u);
+  EXPECT_EQ(caption(relations), "Taviolin 2.2 - descendants of Smith, Ann");
+  ui.expectDialog("FindDlgBox", [](DialogDriver& d) {
+    d.type(FIND_TEXT, "smith");
+    d.press(FIND_OK);
+  });
+  ui.command(personListWindow(), CMD_FIND);
+  const WindowHandle found = findWindow();
+  ASSERT_NE(found, 0u);
+  ui.command(main, CMD_CLOSE);
+  EXPECT_FALSE(isWindow(relations));
+  EXPECT_FALSE(isWindow(found));
+  EXPECT_FALSE(mainDatabase()->isOpen());
+  EXPECT_FALSE(enabled(CMD_RELATIVE_LIST));
 }
 
 TEST_F(MainWindowTest, RecentFilesCloseUpAndTheOneOpenedMovesToTheTop) {

@@ -66,7 +66,7 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_ANCESTOR_CHART, true},
       {CMD_DESCENDANT_CHART, true},
       {CMD_INDEX, false},
-      {CMD_RELATIVE_LIST, false},
+      {CMD_RELATIVE_LIST, true},
   };
   for (const auto& item : items) {
     const auto state = menuItem(w, item.command);

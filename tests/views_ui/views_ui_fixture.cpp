@@ -26,6 +26,7 @@ PersonListFixture::PersonListFixture() {
   registerPersonListClass();
   registerEventListClass();
   registerFindClass();
+  registerRelationsClass();
   registerSlotSelectClasses();
   mainCommands().clear();
   main = createWindow({.className = "Kovabin", .caption = "Taviolin 2.2", .style = kVisible});

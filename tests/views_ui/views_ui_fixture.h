@@ -18,6 +18,7 @@
 #include "views/find_window.h"
 #include "views/person_list.h"
 #include "views/person_list_window.h"
+#include "views/relations_window.h"
 #include "views/slot_select_list.h"
 
 namespace tav::test {
