@@ -92,6 +92,10 @@ WindowHandle openRelationsList(Session& session) {
   if (const WindowHandle open = relationsListWindow()) send(open, Message::command(CMD_CLOSE));
   const RelationsChoice choice = relationsDialog(session, session.mainWindow);
   if (choice.person < 1) return 0;
+  return openRelationsWindow(session, choice);
+}
+
+WindowHandle openRelationsWindow(Session& session, const RelationsChoice& choice) {
   std::vector<int> refnos = collectRelationsList(session.db, choice);
   if (refnos.empty()) return 0;
   const Rect screen = screenWorkArea();

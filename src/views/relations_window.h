@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/window.h"
+#include "views/relations_list.h"
 
 namespace tav {
 
@@ -17,6 +18,11 @@ void registerRelationsClass();
 // the window on the set collected. The window, or 0 when the dialog was
 // cancelled or nothing could be collected.
 WindowHandle openRelationsList(Session& session);
+
+// What command 63 does once the dialog has chosen: the set collected and
+// sorted under the hourglass, and the window on it (0 after the message
+// when nothing could be collected).
+WindowHandle openRelationsWindow(Session& session, const RelationsChoice& choice);
 
 // The open relations window, or 0.
 WindowHandle relationsListWindow();
