@@ -17,12 +17,15 @@ struct SlotSelectRules {
   // A double-click counts only on the line of a slot in use ("RelSel"), or
   // anywhere in the list ("IndSel").
   bool doubleClickOnPersonOnly = false;
+  // A free slot clicked is drawn grey on the window-text colour; a repaint
+  // keeps that ("IndSel") or draws it on the window colour ("RelSel").
+  bool repaintFreeHighlighted = true;
 };
 
-inline constexpr SlotSelectRules kRelationsSelectRules{.startAtCurrent = true,
-                                                       .doubleClickOnPersonOnly = true};
-inline constexpr SlotSelectRules kIndexSelectRules{.startAtCurrent = false,
-                                                   .doubleClickOnPersonOnly = false};
+inline constexpr SlotSelectRules kRelationsSelectRules{
+    .startAtCurrent = true, .doubleClickOnPersonOnly = true, .repaintFreeHighlighted = false};
+inline constexpr SlotSelectRules kIndexSelectRules{
+    .startAtCurrent = false, .doubleClickOnPersonOnly = false, .repaintFreeHighlighted = true};
 
 // The first line that shows `currentPerson` in a list of `slots` lines with
 // `visibleRows` whole lines: 1 for nobody; the person's slot, lowered to
