@@ -212,6 +212,14 @@ TEST_F(FindWindowTest, ScrollKeysKeepTopWithinTheEntries) {
   EXPECT_EQ(topOf(w), 0);
   ui.wheel(w, -kWheelNotch);
   EXPECT_EQ(topOf(w), 3);
+  // A window less than a line high still keeps its top on an entry.
+  for (int height : {0, 8, 16}) {
+    ui.resizeClient(w, 480, height);
+    for (int key : {kKeyEnd, kKeyPageDown, kKeyDown}) {
+      ui.key(w, key);
+      EXPECT_LE(topOf(w), 31) << height;
+    }
+  }
 }
 
 TEST_F(FindWindowTest, ClosingThePersonListClosesTheFindWindow) {
