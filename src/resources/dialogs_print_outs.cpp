@@ -70,12 +70,13 @@ constexpr auto kPrintFind =
 constexpr auto kPrintRel =
     join(join(std::array<ControlTemplate, 1>{field(PRINTREL_HEADING, 7, 7, 236)},
               printerRows(PRINTREL_PRINTER, PRINTREL_WIDTH, PRINTREL_HEIGHT, 14)),
-         join(std::array<ControlTemplate, 3>{
-                  group("Level of detail", 7, 52, 110, 42),
-                  radio(PRINTREL_FULL, "full print", 15, 65, 94, true),
-                  radio(PRINTREL_SUMMARY, "summary print", 15, 78, 94),
-              },
-              buttonRow(PRINTREL_DEVICE_MODE, PRINTREL_OK, PRINTREL_CANCEL, 102)));
+         join(
+             std::array<ControlTemplate, 3>{
+                 group("Level of detail", 7, 52, 110, 42),
+                 radio(PRINTREL_FULL, "full print", 15, 65, 94, true),
+                 radio(PRINTREL_SUMMARY, "summary print", 15, 78, 94),
+             },
+             buttonRow(PRINTREL_DEVICE_MODE, PRINTREL_OK, PRINTREL_CANCEL, 102)));
 
 constexpr DialogTemplate kDialogs[] = {
     {"PrintEvLevDlgBox", "Taviolin - print event list", kWidth, 109, kFace, kPoints, kPrintEvLev},

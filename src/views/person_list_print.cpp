@@ -333,8 +333,14 @@ int printPersonList(PrintDevice& device, PrintJob& job, Database& db,
 int printPeopleList(PrintDevice& device, PrintJob& job, Database& db,
                     const std::vector<int>& refnos, const PeopleListPrint& print,
                     const PageBorders& borders) {
-  ListPageSetup setup{device, job,          db,           borders, print.title, print.documentName,
-                      print.headers, print.footers};
+  ListPageSetup setup{.device = device,
+                      .job = job,
+                      .db = db,
+                      .borders = borders,
+                      .title = print.title,
+                      .documentName = print.documentName,
+                      .headers = print.headers,
+                      .footers = print.footers};
   PersonListPrinter out(setup, db, print);
   bool failed = false;
   for (std::size_t i = 0; i < refnos.size() && !failed && !job.aborted(); ++i) {

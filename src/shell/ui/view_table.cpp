@@ -17,8 +17,7 @@ constexpr ViewRow kViews[] = {
      closeAncestorChart},
     {"Familytree", CMD_DESCENDANT_CHART, registerDescendantChartClass, openDescendantChartView,
      closeDescendantChart},
-    {"Relations", CMD_RELATIVE_LIST, registerRelationsClass, openRelationsList,
-     closeRelationsList},
+    {"Relations", CMD_RELATIVE_LIST, registerRelationsClass, openRelationsList, closeRelationsList},
     {"Index", CMD_INDEX},
 };
 
