@@ -1,7 +1,5 @@
 #include "printing/plain_print_dialog.h"
 
-#include "ui/dialog_buttons.h"
-
 namespace tav {
 namespace {
 
@@ -28,13 +26,9 @@ void pressOk(WindowHandle dialog) {
 std::intptr_t PLAINPRINTDLGPROC(WindowHandle dialog, const Message& message) {
   PlainPrint* s = dialogState<PlainPrint>(dialog);
   if (s == nullptr) return 0;
-  if (dialogButtonMessage(
-          dialog, message,
-          {.fill = init, .okId = s->ids.ok, .pressOk = pressOk, .cancelId = s->ids.cancel}) != 0)
-    return 1;
-  return message.kind == MessageKind::kCommand && printDialogCommand(s->printer, dialog, message.id)
-             ? 1
-             : 0;
+  return printDialogMessage(
+      s->printer, dialog, message,
+      {.fill = init, .okId = s->ids.ok, .pressOk = pressOk, .cancelId = s->ids.cancel});
 }
 
 int plainPrintDialog(Session& session, WindowHandle owner, PrintDevice* device,

@@ -17,15 +17,19 @@ struct PrintRel {
 constexpr PrintDialogControls kControls{PRINTREL_PRINTER, PRINTREL_WIDTH, PRINTREL_HEIGHT,
                                         PRINTREL_DEVICE_MODE};
 
-bool init(PrintRel& s, WindowHandle dialog) {
-  if (!initPrintDialog(s.printer, dialog)) return false;
+void init(WindowHandle dialog) {
+  PrintRel& s = *dialogState<PrintRel>(dialog);
+  if (!initPrintDialog(s.printer, dialog)) {
+    endDialog(dialog, 0);
+    return;
+  }
   setItemText(dialog, PRINTREL_HEADING, relationsPrintHeading(s.printer.session.db, s.choice));
   checkButton(dialog, PRINTREL_FULL, false);
   checkButton(dialog, PRINTREL_SUMMARY, true);
-  return true;
 }
 
-void pressOk(PrintRel& s, WindowHandle dialog) {
+void pressOk(WindowHandle dialog) {
+  PrintRel& s = *dialogState<PrintRel>(dialog);
   const std::optional<PrinterInfo> info = printDialogInfo(s.printer, dialog);
   if (!info) return;
   s.full = isButtonChecked(dialog, PRINTREL_FULL);
@@ -38,18 +42,9 @@ void pressOk(PrintRel& s, WindowHandle dialog) {
 std::intptr_t PRINTRELDLGPROC(WindowHandle dialog, const Message& message) {
   PrintRel* s = dialogState<PrintRel>(dialog);
   if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      if (!init(*s, dialog)) endDialog(dialog, 0);
-      return 1;
-    case MessageKind::kCommand:
-      if (printDialogCommand(s->printer, dialog, message.id)) return 1;
-      if (message.id == PRINTREL_OK) pressOk(*s, dialog);
-      if (message.id == PRINTREL_CANCEL) endDialog(dialog, 0);
-      return 1;
-    default:
-      return 0;
-  }
+  return printDialogMessage(
+      s->printer, dialog, message,
+      {.fill = init, .okId = PRINTREL_OK, .pressOk = pressOk, .cancelId = PRINTREL_CANCEL});
 }
 
 int printRelationsDialog(Session& session, WindowHandle owner, PrintDevice& device,
