@@ -182,6 +182,17 @@ TEST_F(RelationsWindowTest, DoubleClickWithoutAKindAsksForTheDescendants) {
   EXPECT_EQ(caption(w), "Taviolin 2.2 - descendants of Brown, Tom");
 }
 
+TEST_F(RelationsWindowTest, APersonClickedIsTakenWhenNoRefnoIsTyped) {
+  const WindowHandle w = run([&](DialogDriver& d) {
+    d.click(SHOWREL_LIST, row(d, 4));
+    d.type(SHOWREL_REFNO, "0");
+    d.press(SHOWREL_OK);  // no question: the list chose
+  });
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(caption(w), "Taviolin 2.2 - descendants of Smith, John");
+  EXPECT_EQ(lines(w).size(), 2u);
+}
+
 TEST_F(RelationsWindowTest, AfterADoubleClickTheRefnoTypedIsIgnored) {
   const WindowHandle w = run([&](DialogDriver& d) {
     d.type(SHOWREL_REFNO, "5");
