@@ -12,26 +12,19 @@
 #include "charts/large_tree.h"
 #include "check/error_list.h"
 #include "editing/editing_state.h"
+#include "no_settings.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
 #include "printing/print_job.h"
 #include "resources/resource_set.h"
 #include "settings/font_maker.h"
-#include "shell/settings_store.h"
 #include "support/family.h"
 #include "ui/session.h"
 #include "views/person_list.h"
 
 namespace tav {
 namespace {
-
-class NoSettings : public SettingsStore {
- public:
-  std::string get(const std::string&, const std::string&) override { return {}; }
-  void set(const std::string&, const std::string&, const std::string&) override {}
-  void replaceSection(const std::string&, const Values&) override {}
-};
 
 std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
   return defaultWindowProc(window, message);
@@ -74,7 +67,7 @@ void BM_PaintDescendantChartWindow(benchmark::State& state) {
   registerDescendantChartClass();
   const WindowHandle main = createWindow({.className = "Kovabin"});
   PersonNavigation nav;
-  NoSettings settings;
+  bench::NoSettings settings;
   ErrorList errors;
   EditingState editing;
   PrintJob printing;

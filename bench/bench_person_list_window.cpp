@@ -7,13 +7,13 @@
 
 #include "check/error_list.h"
 #include "editing/editing_state.h"
-#include "printing/print_job.h"
 #include "full_file.h"
+#include "no_settings.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
+#include "printing/print_job.h"
 #include "resources/resource_set.h"
-#include "shell/settings_store.h"
 #include "store/database.h"
 #include "ui/session.h"
 #include "views/person_list.h"
@@ -23,13 +23,6 @@ namespace tav {
 namespace {
 
 // The person list reads no settings.
-class NoSettings : public SettingsStore {
- public:
-  std::string get(const std::string&, const std::string&) override { return {}; }
-  void set(const std::string&, const std::string&, const std::string&) override {}
-  void replaceSection(const std::string&, const Values&) override {}
-};
-
 std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
   return defaultWindowProc(window, message);
 }
@@ -47,7 +40,7 @@ void BM_PaintPersonListWindow(benchmark::State& state) {
   registerPersonListClass();
   const WindowHandle main = createWindow({.className = "Kovabin"});
   PersonNavigation nav;
-  NoSettings settings;
+  bench::NoSettings settings;
   ErrorList errors;
   EditingState editing;
   PrintJob printing;

@@ -50,6 +50,10 @@ int startListPage(ListPageSetup& setup, PageState& page);
 // the date and time now ("... at 14:05").
 std::string printFooterText(Database& db);
 
+// The frame's inside narrowed by 2 device units on every side: the text
+// area of the print-outs that place their lines themselves.
+Rect listTextArea(const ListPageSetup& setup);
+
 // Moves down `lines` lines (blank lines included).
 void lineDown(PageState& page, int lines = 1);
 // Makes sure one more line fits: starts a new page when none is left. 0 when

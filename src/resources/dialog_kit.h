@@ -144,5 +144,6 @@ std::span<const DialogTemplate> relativeEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
 std::span<const DialogTemplate> printOutDialogs();
 std::span<const DialogTemplate> interchangeDialogs();
+std::span<const DialogTemplate> viewDialogs();
 
 }  // namespace tav::res

@@ -25,7 +25,6 @@ constexpr std::string_view kClassName = "Events";
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
     CMD_INDEX,
-    CMD_RELATIVE_LIST,
 };
 
 // The state of the event list, owned by its window.

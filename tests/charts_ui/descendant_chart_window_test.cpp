@@ -245,6 +245,9 @@ TEST_F(DescendantChartWindowTest, ViewCommandsKeepOrCloseTheChart) {
                   {CMD_CLOSE, true}};
   for (const auto& c : commands) {
     const WindowHandle w = openFromMenu(tom);
+    // The main window asks whose relations to list.
+    if (c.command == CMD_RELATIVE_LIST)
+      ui.expectDialog("ShowRelDlgBox", [](DialogDriver& d) { d.press(SHOWREL_CANCEL); });
     ui.command(w, c.command);
     ui.pump();
     EXPECT_EQ(isWindow(w), !c.closes) << c.command;

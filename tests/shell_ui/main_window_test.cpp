@@ -13,7 +13,9 @@
 #include "shell/memory_settings.h"
 #include "shell_ui/shell_ui_fixture.h"
 #include "views/event_list_window.h"
+#include "views/find_window.h"
 #include "views/person_list_window.h"
+#include "views/relations_window.h"
 
 namespace tav::test {
 namespace {
@@ -43,24 +45,28 @@ class MainWindowTest : public ShellUiTest {
                              .startDirectory = dir.path(),
                              .commandLineFile = commandLineFile});
   }
-  bool enabled(int command) { return menuItem(ui.mainWindow(), command).value_or(MenuItemState{}).enabled; }
+  bool enabled(int command) {
+    return menuItem(ui.mainWindow(), command).value_or(MenuItemState{}).enabled;
+  }
 
   TempDir dir;
   MemorySettings settings;
 };
 
-const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE, CMD_BACKUP, CMD_DETAILS, CMD_PERSON_LIST,
-                                             CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART,
-                                             CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
-                                             CMD_LINE_WIDTH, CMD_CHECK_DATA, CMD_CHECK_INTEGRITY,
-                                             CMD_EXTRACT, CMD_EXPORT_GEDCOM, CMD_IMPORT_GEDCOM};
+const std::vector<int> kFileCommandsBuilt = {
+    CMD_CLOSE,        CMD_BACKUP,          CMD_DETAILS,          CMD_PERSON_LIST,
+    CMD_EVENT_LIST,   CMD_ANCESTOR_CHART,  CMD_DESCENDANT_CHART, CMD_RELATIVE_LIST,
+    CMD_PREFERENCES,  CMD_SCREEN_FONT,     CMD_RESET_FONTS,      CMD_LINE_WIDTH,
+    CMD_CHECK_DATA,   CMD_CHECK_INTEGRITY, CMD_EXTRACT,          CMD_EXPORT_GEDCOM,
+    CMD_IMPORT_GEDCOM};
 const std::vector<int> kNotBuiltYet = {CMD_INDEX};
 
 TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
   const WindowHandle main = start();
   ASSERT_NE(main, 0u);
   EXPECT_EQ(caption(main), "Taviolin 2.2");
-  for (int id : {CMD_OPEN, CMD_NEW, CMD_EXIT, CMD_HELP_USING, CMD_ABOUT}) EXPECT_TRUE(enabled(id)) << id;
+  for (int id : {CMD_OPEN, CMD_NEW, CMD_EXIT, CMD_HELP_USING, CMD_ABOUT})
+    EXPECT_TRUE(enabled(id)) << id;
   for (int id : kFileCommandsBuilt) EXPECT_FALSE(enabled(id)) << id;
   const RecordingDC dc = ui.paint(main);
   ASSERT_EQ(dc.images.size(), 1u);
@@ -186,6 +192,32 @@ TEST_F(MainWindowTest, TheEventListTakesThePersonListsPlaceAndGoesWithTheFile) {
   EXPECT_FALSE(enabled(CMD_EVENT_LIST));
 }
 
+TEST_F(MainWindowTest, ClosingTheFileClosesTheFindAndRelationsWindowsFirst) {
+  Family f;
+  const WindowHandle main = start(closedFile(f));
+  ui.expectDialog("ShowRelDlgBox", [&](DialogDriver& d) {
+    d.type(SHOWREL_REFNO, "1");
+    ui.answer(kIdYes);
+    d.press(SHOWREL_OK);
+  });
+  ui.command(main, CMD_RELATIVE_LIST);
+  const WindowHandle relations = relationsListWindow();
+  ASSERT_NE(relations, 0u);
+  EXPECT_EQ(caption(relations), "Taviolin 2.2 - descendants of Smith, Ann");
+  ui.expectDialog("FindDlgBox", [](DialogDriver& d) {
+    d.type(FIND_TEXT, "smith");
+    d.press(FIND_OK);
+  });
+  ui.command(personListWindow(), CMD_FIND);
+  const WindowHandle found = findWindow();
+  ASSERT_NE(found, 0u);
+  ui.command(main, CMD_CLOSE);
+  EXPECT_FALSE(isWindow(relations));
+  EXPECT_FALSE(isWindow(found));
+  EXPECT_FALSE(mainDatabase()->isOpen());
+  EXPECT_FALSE(enabled(CMD_RELATIVE_LIST));
+}
+
 TEST_F(MainWindowTest, RecentFilesCloseUpAndTheOneOpenedMovesToTheTop) {
   Family a, b;
   const std::string pathA = closedFile(a), pathB = closedFile(b);
@@ -238,7 +270,8 @@ TEST_F(MainWindowTest, EveryWayOutClosesTheFileFirst) {
     const char* name;
     Message how;
   };
-  for (const Case& c : {Case{"exit command", Message::command(CMD_EXIT)}, Case{"close box", Message::close()}}) {
+  for (const Case& c :
+       {Case{"exit command", Message::command(CMD_EXIT)}, Case{"close box", Message::close()}}) {
     Family f;
     const std::string path = closedFile(f);
     const WindowHandle main = start(path);

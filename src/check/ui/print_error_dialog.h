@@ -2,8 +2,6 @@
 // Command 55 of the error window: the printer, its dialog "PrintErrDlgBox"
 // (the printer and nothing more, the standard borders), the progress box
 // with "Printing error list", and the error report.
-#include <cstdint>
-
 #include "platform/window.h"
 
 namespace tav {
@@ -11,7 +9,5 @@ namespace tav {
 struct Session;
 
 void printErrorReportCommand(Session& session, WindowHandle owner);
-
-std::intptr_t PRINTERRDLGPROC(WindowHandle dialog, const Message& message);
 
 }  // namespace tav

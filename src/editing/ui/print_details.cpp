@@ -3,8 +3,8 @@
 #include "editing/event_print.h"
 #include "editing/person_print.h"
 #include "platform/host.h"
+#include "printing/plain_print_dialog.h"
 #include "printing/print_command.h"
-#include "printing/printer_only_dialog.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
@@ -14,13 +14,12 @@
 namespace tav {
 namespace {
 
-// The two dialogs differ only in their controls' numbers.
-constexpr PrinterOnlyDialog kPersonIds{
+constexpr PlainPrintDialog kPersonDialog{
     "PrintPersonDlgBox",
     {PRINTPERSON_PRINTER, PRINTPERSON_WIDTH, PRINTPERSON_HEIGHT, PRINTPERSON_DEVICE_MODE},
     PRINTPERSON_OK,
     PRINTPERSON_CANCEL};
-constexpr PrinterOnlyDialog kEventIds{
+constexpr PlainPrintDialog kEventDialog{
     "PrintEventDlgBox",
     {PRINTEVENT_PRINTER, PRINTEVENT_WIDTH, PRINTEVENT_HEIGHT, PRINTEVENT_DEVICE_MODE},
     PRINTEVENT_OK,
@@ -29,16 +28,15 @@ constexpr PrinterOnlyDialog kEventIds{
 // The dialog comes first and reads the default printer itself; the
 // printer is opened once it is accepted.
 template <typename PrintOut>
-void runDetailsPrint(Session& session, WindowHandle owner, const PrinterOnlyDialog& ids,
-                     std::intptr_t (*proc)(WindowHandle, const Message&), MessageId progress,
-                     int refno, PrintOut printOut) {
+void runDetailsPrint(Session& session, WindowHandle owner, const PlainPrintDialog& dialog,
+                     MessageId progress, int refno, PrintOut printOut) {
   PageBorders borders;
   runPrintCommand(
       session, owner,
       {.order = PrintCommand::Order::kDialogFirst,
        .dialog =
            [&](WindowHandle dialogOwner, PrintDevice* device) {
-             return printerOnlyDialog(session, dialogOwner, device, ids, proc, borders);
+             return plainPrintDialog(session, dialogOwner, device, dialog, borders);
            },
        .progressText = formatText(std::string(res::stringText(progress)).c_str(), refno),
        .printOut = [&](PrintDevice& device, PrintJob& job) { printOut(device, job, borders); }});
@@ -46,16 +44,8 @@ void runDetailsPrint(Session& session, WindowHandle owner, const PrinterOnlyDial
 
 }  // namespace
 
-std::intptr_t PRINTPERSONDLGPROC(WindowHandle dialog, const Message& message) {
-  return printerOnlyDialogProc(kPersonIds, dialog, message);
-}
-
-std::intptr_t PRINTEVENTDLGPROC(WindowHandle dialog, const Message& message) {
-  return printerOnlyDialogProc(kEventIds, dialog, message);
-}
-
 void printPerson(Session& session, WindowHandle owner, int refno) {
-  runDetailsPrint(session, owner, kPersonIds, PRINTPERSONDLGPROC, MSG_PRINTING_PERSON, refno,
+  runDetailsPrint(session, owner, kPersonDialog, MSG_PRINTING_PERSON, refno,
                   [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
                     printPersonDetails(device, job, session.db, borders, refno);
                   });
@@ -64,7 +54,7 @@ void printPerson(Session& session, WindowHandle owner, int refno) {
 }
 
 void printEvent(Session& session, WindowHandle owner, const EventRecord& event) {
-  runDetailsPrint(session, owner, kEventIds, PRINTEVENTDLGPROC, MSG_PRINTING_EVENT, event.refno,
+  runDetailsPrint(session, owner, kEventDialog, MSG_PRINTING_EVENT, event.refno,
                   [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
                     printEventDetails(device, job, session.db, borders, event);
                   });

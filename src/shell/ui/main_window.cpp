@@ -41,7 +41,9 @@
 #include "ui/about_dialog.h"
 #include "ui/file_dialog_request.h"
 #include "ui/session.h"
+#include "views/find_window.h"
 #include "views/person_list.h"
+#include "views/slot_select_list.h"
 
 namespace tav {
 namespace {
@@ -376,6 +378,8 @@ void registerWindowClasses() {
     if (view.registerClass != nullptr) view.registerClass();
   registerPersonSelectClass();
   registerLinkSelectClass();
+  registerSlotSelectClasses();
+  registerFindClass();
   registerErrorWindowClass();
 }
 

@@ -5,6 +5,7 @@
 #include "resources/dialogue.h"
 #include "views/event_list_window.h"
 #include "views/person_list_window.h"
+#include "views/relations_window.h"
 
 namespace tav {
 namespace {
@@ -16,7 +17,7 @@ constexpr ViewRow kViews[] = {
      closeAncestorChart},
     {"Familytree", CMD_DESCENDANT_CHART, registerDescendantChartClass, openDescendantChartView,
      closeDescendantChart},
-    {"Relations", CMD_RELATIVE_LIST},
+    {"Relations", CMD_RELATIVE_LIST, registerRelationsClass, openRelationsList, closeRelationsList},
     {"Index", CMD_INDEX},
 };
 

@@ -1,0 +1,40 @@
+#include "printing/plain_print_dialog.h"
+
+namespace tav {
+namespace {
+
+struct PlainPrint {
+  PrintDialogPrinter printer;
+  const PlainPrintDialog& ids;
+  PageBorders& borders;
+};
+
+void init(WindowHandle dialog) {
+  if (!initPrintDialog(dialogState<PlainPrint>(dialog)->printer, dialog)) endDialog(dialog, 0);
+}
+
+void pressOk(WindowHandle dialog) {
+  PlainPrint& s = *dialogState<PlainPrint>(dialog);
+  const std::optional<PrinterInfo> info = printDialogInfo(s.printer, dialog);
+  if (!info) return;
+  s.borders = standardBorders(*info);
+  endDialog(dialog, 1);
+}
+
+}  // namespace
+
+std::intptr_t PLAINPRINTDLGPROC(WindowHandle dialog, const Message& message) {
+  PlainPrint* s = dialogState<PlainPrint>(dialog);
+  if (s == nullptr) return 0;
+  return printDialogMessage(
+      s->printer, dialog, message,
+      {.fill = init, .okId = s->ids.ok, .pressOk = pressOk, .cancelId = s->ids.cancel});
+}
+
+int plainPrintDialog(Session& session, WindowHandle owner, PrintDevice* device,
+                     const PlainPrintDialog& dialog, PageBorders& borders) {
+  PlainPrint state{{session, device, dialog.controls}, dialog, borders};
+  return dialogBox(owner, dialog.templateName, PLAINPRINTDLGPROC, state) == 1 ? 1 : 0;
+}
+
+}  // namespace tav
