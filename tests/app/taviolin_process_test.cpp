@@ -17,11 +17,17 @@
 namespace tav::test {
 namespace {
 
-// Starts taviolin on `file` offscreen, with settings and sockets of its own.
-pid_t startProgram(const TempDir& dir, const std::string& file) {
+// Starts taviolin on `file` offscreen, with settings and sockets of its own,
+// as if on the X display named (none: no display named at all).
+pid_t startProgram(const TempDir& dir, const std::string& file, const char* display = nullptr) {
   std::filesystem::create_directories(dir.file("tmp"));
   const pid_t pid = fork();
   if (pid == 0) {
+    unsetenv("WAYLAND_DISPLAY");
+    if (display != nullptr)
+      setenv("DISPLAY", display, 1);
+    else
+      unsetenv("DISPLAY");
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
     setenv("TMPDIR", dir.file("tmp").c_str(), 1);
@@ -79,6 +85,29 @@ TEST(SingleInstance, ASecondStartHandsOverToTheFirstAndEnds) {
   ASSERT_EQ(kill(first, SIGTERM), 0);
   ASSERT_EQ(waitpid(first, &status, 0), first);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A start on another display keeps its own window: the first one's is not
+// where its user looks.
+TEST(SingleInstance, AStartOnAnotherDisplayRunsOnItsOwn) {
+  Family f;
+  f.person("Smith", "Ann", 'F');
+  f.db.closeDatabase();
+  Family g;
+  g.person("Jones", "Bob", 'M');
+  g.db.closeDatabase();
+  TempDir dir;
+  const pid_t first = startProgram(dir, f.path(), ":71");
+  ASSERT_TRUE(waitForLock(f.path()));
+  const pid_t second = startProgram(dir, g.path(), ":72");
+  EXPECT_TRUE(waitForLock(g.path())) << "the second one opened its own file";
+  int status = -1;
+  EXPECT_EQ(waitpid(second, &status, WNOHANG), 0) << "the second one goes on";
+  for (const pid_t pid : {first, second}) {
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
 }
 
 }  // namespace

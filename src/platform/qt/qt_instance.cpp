@@ -1,7 +1,9 @@
-// One running instance per user, through a local server named after the user.
+// One running instance per user and display, through a local server named after both.
+#include <unistd.h>
+
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <unistd.h>
+#include <cstdlib>
 
 #include "platform/session.h"
 
@@ -13,9 +15,15 @@ QLocalServer*& server() {
   return s;
 }
 
+// One instance per user and display: a start on another display (a second
+// seat, a remote X session) must not hand over to a window it cannot see.
 QString serverName(std::string_view key) {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  if (display == nullptr || *display == '\0') display = std::getenv("DISPLAY");
+  QString seat = QString::fromLocal8Bit(display != nullptr ? display : "");
+  seat.replace(u'/', u'_');
   return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) + QStringLiteral("-") +
-         QString::number(::getuid());
+         QString::number(::getuid()) + QStringLiteral("-") + seat;
 }
 
 // Asks a running instance to activate itself; false when none answers.
