@@ -1,6 +1,6 @@
-// Dialog templates of the event list's print dialog and of the person and
-// event print-outs, in the conventions of dialog_kit.h. Each starts with the
-// printer rows every print dialog has.
+// Dialog templates of the event list's print dialog and of the person,
+// event, index and direct relations print-outs, in the conventions of
+// dialog_kit.h. Each starts with the printer rows every print dialog has.
 #include <array>
 
 #include "resources/dialog_kit.h"
@@ -59,6 +59,12 @@ constexpr auto kPrintPerson =
 constexpr auto kPrintEvent =
     join(printerRows(PRINTEVENT_PRINTER, PRINTEVENT_WIDTH, PRINTEVENT_HEIGHT),
          buttonRow(PRINTEVENT_DEVICE_MODE, PRINTEVENT_OK, PRINTEVENT_CANCEL, 42));
+constexpr auto kPrintPersRels =
+    join(printerRows(PRINTPERSRELS_PRINTER, PRINTPERSRELS_WIDTH, PRINTPERSRELS_HEIGHT),
+         buttonRow(PRINTPERSRELS_DEVICE_MODE, PRINTPERSRELS_OK, PRINTPERSRELS_CANCEL, 42));
+constexpr auto kPrintIndex =
+    join(printerRows(PRINTINDEX_PRINTER, PRINTINDEX_WIDTH, PRINTINDEX_HEIGHT),
+         buttonRow(PRINTINDEX_DEVICE_MODE, PRINTINDEX_OK, PRINTINDEX_CANCEL, 42));
 
 constexpr DialogTemplate kDialogs[] = {
     {"PrintEvLevDlgBox", "Taviolin - print event list", kWidth, 109, kFace, kPoints, kPrintEvLev},
@@ -66,6 +72,9 @@ constexpr DialogTemplate kDialogs[] = {
      kPrintPerson},
     {"PrintEventDlgBox", "Taviolin - print personal details", kWidth, 63, kFace, kPoints,
      kPrintEvent},
+    {"PrintPersRelsDlgBox", "Taviolin - print relations", kWidth, 63, kFace, kPoints,
+     kPrintPersRels},
+    {"PrintIndexDlgBox", "Taviolin - print index", kWidth, 63, kFace, kPoints, kPrintIndex},
 };
 
 }  // namespace

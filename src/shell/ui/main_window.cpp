@@ -35,6 +35,7 @@
 #include "store/database.h"
 #include "ui/about_dialog.h"
 #include "ui/session.h"
+#include "views/direct_relations_window.h"
 #include "views/person_list.h"
 
 namespace tav {
@@ -70,6 +71,10 @@ struct MainWindow {
     editing.openDescendantChart = [this](WindowHandle owner, int person) {
       openDescendantChart(session, owner, person);
     };
+    editing.openDirectRelations = [this](WindowHandle owner, int person, int mode) {
+      openDirectRelations(session, owner, person, mode);
+    };
+    editing.directRelationsOpen = [] { return directRelationsWindow() != 0; };
   }
   MainWindowSetup setup;
   Database db;

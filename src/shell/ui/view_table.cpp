@@ -3,6 +3,7 @@
 #include "charts/ancestor_window.h"
 #include "charts/descendant_chart_window.h"
 #include "resources/dialogue.h"
+#include "views/direct_relations_window.h"
 #include "views/event_list_window.h"
 #include "views/person_list_window.h"
 
@@ -18,6 +19,8 @@ constexpr ViewRow kViews[] = {
      closeDescendantChart},
     {"Relations", CMD_RELATIVE_LIST},
     {"Index", CMD_INDEX},
+    // Opened from the person dialog and the summary only.
+    {"DirRels", 0, registerDirectRelationsClasses, nullptr, closeDirectRelations},
 };
 
 }  // namespace
@@ -28,7 +31,7 @@ std::span<const ViewRow> viewTable() {
 
 const ViewRow* viewOfCommand(int command) {
   for (const ViewRow& row : kViews)
-    if (row.command == command) return &row;
+    if (row.command != 0 && row.command == command) return &row;
   return nullptr;
 }
 
