@@ -37,6 +37,7 @@
 #include "ui/session.h"
 #include "views/direct_relations_window.h"
 #include "views/person_list.h"
+#include "views/slot_select_list.h"
 
 namespace tav {
 namespace {
@@ -362,6 +363,7 @@ void registerWindowClasses() {
     if (view.registerClass != nullptr) view.registerClass();
   registerPersonSelectClass();
   registerLinkSelectClass();
+  registerSlotSelectClasses();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }
