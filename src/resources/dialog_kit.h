@@ -129,5 +129,6 @@ std::span<const DialogTemplate> eventEditingDialogs();
 std::span<const DialogTemplate> relativeEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
 std::span<const DialogTemplate> printOutDialogs();
+std::span<const DialogTemplate> indexDialogs();
 
 }  // namespace tav::res

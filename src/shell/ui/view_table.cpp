@@ -5,6 +5,7 @@
 #include "resources/dialogue.h"
 #include "views/direct_relations_window.h"
 #include "views/event_list_window.h"
+#include "views/index_window.h"
 #include "views/person_list_window.h"
 
 namespace tav {
@@ -18,7 +19,7 @@ constexpr ViewRow kViews[] = {
     {"Familytree", CMD_DESCENDANT_CHART, registerDescendantChartClass, openDescendantChartView,
      closeDescendantChart},
     {"Relations", CMD_RELATIVE_LIST},
-    {"Index", CMD_INDEX},
+    {"Index", CMD_INDEX, registerIndexClass, openIndex, closeIndex},
     // Opened from the person dialog and the summary only.
     {"DirRels", 0, registerDirectRelationsClasses, nullptr, closeDirectRelations},
 };

@@ -1,0 +1,190 @@
+#include "views/index_window.h"
+
+#include <memory>
+
+#include "editing/editing_state.h"
+#include "editing/ui/summary_dialogs.h"
+#include "platform/screen.h"
+#include "resources/dialogue.h"
+#include "resources/messages.h"
+#include "resources/show_message.h"
+#include "settings/font_maker.h"
+#include "store/database.h"
+#include "store/person_text.h"
+#include "ui/session.h"
+#include "views/index_dialog.h"
+#include "views/list_window.h"
+#include "views/person_index.h"
+
+namespace tav {
+namespace {
+
+constexpr std::string_view kClassName = "Index";
+
+// Printing the index is not part of the program yet: "&Print..." is greyed.
+constexpr int kNotYetAvailable[] = {CMD_PRINT};
+
+// The state of the index window, owned by it: it owns the index built.
+struct IndexWindow {
+  IndexWindow(Session& s, PersonIndex built, IndexScope sc, int c)
+      : session(s), index(std::move(built)), scope(sc), chosen(c) {}
+  Session& session;
+  PersonIndex index;
+  IndexScope scope;
+  int chosen;
+  FontDescription font, heading;
+  int cw = 8, lh = 16, hh = 20;
+  int top = 0;
+  std::vector<IndexHit> hits;
+};
+
+std::string caption(IndexWindow& s) {
+  Database& db = s.session.db;
+  if (s.scope == IndexScope::kEverybody)
+    return formatText("%s - full index", programTitle().c_str());
+  const std::string name = db.validPerson(s.chosen) && db.readPerson(s.chosen) != 0
+                               ? nameForWidth(db.PersonBuffer, 42)
+                               : std::string("?");
+  return formatText(
+      s.scope == IndexScope::kAncestors ? "%s - ancestors of %s" : "%s - descendants of %s",
+      programTitle().c_str(), name.c_str());
+}
+
+bool create(WindowHandle window) {
+  IndexWindow* s = windowState<IndexWindow>(window);
+  if (s == nullptr) return true;  // the gallery's window stays empty
+  auto dc = windowDC(window);
+  if (dc == nullptr) return false;
+  TextMetrics metrics;
+  s->font = selectListFont(s->session, *dc, metrics);
+  s->cw = metrics.averageCharWidth;
+  s->lh = metrics.lineHeight();
+  s->heading =
+      makeFontDescription(s->session.db.header.fonts, 'Z', dc->pixelsPerInchY(), kZoomUnity);
+  dc->selectFont(s->heading);
+  s->hh = dc->textMetrics().lineHeight();
+  setCaption(window, caption(*s));
+  setScrollRange(window, ScrollBar::kVertical, 0, s->index.totalLines() - 1);
+  for (int command : kNotYetAvailable) enableMenuItem(window, command, false);
+  return true;
+}
+
+IndexView viewOf(IndexWindow& s, WindowHandle window) {
+  const Size client = clientSize(window);
+  IndexView v;
+  v.cw = s.cw;
+  v.lh = s.lh;
+  v.hh = s.hh;
+  v.width = client.cx;
+  v.height = client.cy;
+  v.top = s.top;
+  v.selected = s.session.editing.SummaryPerson;
+  v.font = s.font;
+  v.heading = s.heading;
+  v.window = systemColor(SystemColor::kWindow);
+  v.windowText = systemColor(SystemColor::kWindowText);
+  v.grayText = systemColor(SystemColor::kGrayText);
+  return v;
+}
+
+// The scroll bar runs over every line at each paint, as at creation.
+void paint(IndexWindow& s, WindowHandle window, DC& dc) {
+  const int lines = s.index.totalLines();
+  s.top = std::clamp(s.top, 0, std::max(lines - 1, 0));
+  setScrollRange(window, ScrollBar::kVertical, 0, lines - 1);
+  setScrollPosition(window, ScrollBar::kVertical, s.top);
+  s.hits = paintIndex(dc, s.session.db, s.index, viewOf(s, window));
+}
+
+void scroll(IndexWindow& s, WindowHandle window, ScrollRequest request, int position) {
+  const int rows = clientSize(window).cy / std::max(s.lh, 1);
+  const int top = indexScrollTop(s.top, s.index.totalLines(), rows, request, position);
+  if (top == s.top) return;
+  s.top = top;
+  invalidate(window);
+}
+
+void keyDown(IndexWindow& s, WindowHandle window, int virtualKey) {
+  const KeyAction action = listKeyAction(listKeyOf(virtualKey), true, false);
+  if (action.command != 0) send(window, Message::command(action.command));
+  if (action.scrolls) scroll(s, window, action.scroll, 0);
+}
+
+// A click picks the name under it, or nobody; a double-click on a name
+// also shows its summary.
+void click(IndexWindow& s, WindowHandle window, Point at, bool open) {
+  const int refno = indexHitAt(s.hits, at);
+  s.session.editing.SummaryPerson = refno;
+  if (open && refno > 0) showPersonSummary(s.session, window);
+  invalidate(window);
+}
+
+}  // namespace
+
+std::intptr_t INDEXWNDPROC(WindowHandle window, const Message& message) {
+  if (message.kind == MessageKind::kCreate) return create(window) ? 0 : -1;
+  IndexWindow* s = windowState<IndexWindow>(window);
+  if (s == nullptr) return defaultWindowProc(window, message);
+  switch (message.kind) {
+    case MessageKind::kPaint:
+      paint(*s, window, *message.dc);
+      return 0;
+    case MessageKind::kVScroll:
+      scroll(*s, window, message.scrollRequest(), message.position);
+      return 0;
+    case MessageKind::kKeyDown:
+      keyDown(*s, window, message.id);
+      return 0;
+    case MessageKind::kButtonDown:
+      click(*s, window, message.point, false);
+      return 0;
+    case MessageKind::kDoubleClick:
+      click(*s, window, message.point, true);
+      return 0;
+    case MessageKind::kCommand:
+      sharedListWindowCommand(s->session, window, ListWindow::kIndex, message.id);
+      return 0;
+    case MessageKind::kClose:
+      closeListWindow(s->session, window);
+      return 0;
+    default:
+      return defaultWindowProc(window, message);
+  }
+}
+
+void registerIndexClass() {
+  registerClass({.name = kClassName, .procedure = INDEXWNDPROC, .menu = "IndexMenu"});
+}
+
+// A fortieth of the screen in from its corner, at most 90 characters of the
+// desktop's font wide. The window takes the index; a window that cannot be
+// made frees it with message 15.
+WindowHandle openIndexWindow(Session& session, PersonIndex index, IndexScope scope, int chosen) {
+  const Rect screen = screenWorkArea();
+  const int dx = screen.width() / 40, dy = screen.height() / 40;
+  int systemWidth = 8;
+  if (auto dc = windowDC(session.mainWindow)) {
+    dc->selectFont({});
+    systemWidth = dc->textMetrics().averageCharWidth;
+  }
+  const ListRect at{dx, dy, std::min(screen.width() - 2 * dx, 90 * systemWidth),
+                    screen.height() - 2 * dy};
+  auto state = std::make_unique<IndexWindow>(session, std::move(index), scope, chosen);
+  return createListWindow(session, kClassName, at, WindowState::owned(std::move(state)));
+}
+
+WindowHandle openIndex(Session& session) {
+  closeIndex();
+  runIndexDialog(session);
+  return indexWindow();
+}
+
+WindowHandle indexWindow() {
+  return findWindow(kClassName);
+}
+
+void closeIndex() {
+  if (const WindowHandle open = indexWindow()) destroyWindow(open);
+}
+
+}  // namespace tav
