@@ -85,7 +85,8 @@ const char* toolUsageText() {
          "  taviolin-tool print FILE OUT.pdf people [--full] [--sort name|age] [--names TEXT]\n"
          "                [--from N] [--to M] [--no-headers] [--no-footers]\n"
          "  taviolin-tool print FILE OUT.pdf events [--full] [--from N] [--to M]\n"
-         "  taviolin-tool print FILE OUT.pdf (person | event) REFNO\n"
+         "  taviolin-tool print FILE OUT.pdf (person | event | relatives) REFNO\n"
+         "  taviolin-tool print FILE OUT.pdf index [--parents] [--sort name]\n"
          "  taviolin-tool --help\n"
          "  taviolin-tool --version\n";
 }

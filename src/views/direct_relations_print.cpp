@@ -5,13 +5,13 @@
 
 namespace tav {
 
-void printDirectRelations(PrintDevice& device, PrintJob& job, Database& db,
-                          const PageBorders& borders, const DirectRelatives& relatives) {
+int printDirectRelations(PrintDevice& device, PrintJob& job, Database& db,
+                         const PageBorders& borders, const DirectRelatives& relatives) {
   ListPageSetup setup{device, job, db, borders, fieldText(db.title), "Relatives"};
   PageState page;
   if (startListPage(setup, page) == 0) {
     endListJob(setup, page, true);
-    return;
+    return 0;
   }
   const PrinterInfo& info = device.info();
   const int pcw = page.charWidth, plh = page.lineHeight;
@@ -29,7 +29,9 @@ void printDirectRelations(PrintDevice& device, PrintJob& job, Database& db,
     if (relatives.of(kind).size() > 1)
       style.listNames[static_cast<int>(kind)] = relativeNames(db, relatives.of(kind));
   drawDiagram(device.dc(), db, relatives, g, style);
+  const bool printed = !job.aborted();
   endListJob(setup, page, false);
+  return printed ? 1 : 0;
 }
 
 }  // namespace tav

@@ -11,8 +11,9 @@ namespace tav {
 class Database;
 
 // Prints the page and ends the job: the document is ended, or aborted when
-// the user cancelled or the printer refused the document or the page.
-void printDirectRelations(PrintDevice& device, PrintJob& job, Database& db,
-                          const PageBorders& borders, const DirectRelatives& relatives);
+// the user cancelled or the printer refused the document or the page. 1
+// when the page printed, 0 when not.
+int printDirectRelations(PrintDevice& device, PrintJob& job, Database& db,
+                         const PageBorders& borders, const DirectRelatives& relatives);
 
 }  // namespace tav

@@ -5,14 +5,17 @@
 #include "editing/editing_state.h"
 #include "editing/ui/summary_dialogs.h"
 #include "platform/screen.h"
+#include "printing/plain_print_dialog.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "resources/show_message.h"
+#include "resources/strings.h"
 #include "settings/font_maker.h"
 #include "store/database.h"
 #include "store/person_text.h"
 #include "ui/session.h"
 #include "views/index_dialog.h"
+#include "views/index_print.h"
 #include "views/list_window.h"
 #include "views/person_index.h"
 
@@ -21,8 +24,11 @@ namespace {
 
 constexpr std::string_view kClassName = "Index";
 
-// Printing the index is not part of the program yet: "&Print..." is greyed.
-constexpr int kNotYetAvailable[] = {CMD_PRINT};
+constexpr PlainPrintDialog kPrintIds{
+    "PrintIndexDlgBox",
+    {PRINTINDEX_PRINTER, PRINTINDEX_WIDTH, PRINTINDEX_HEIGHT, PRINTINDEX_DEVICE_MODE},
+    PRINTINDEX_OK,
+    PRINTINDEX_CANCEL};
 
 // The state of the index window, owned by it: it owns the index built.
 struct IndexWindow {
@@ -65,7 +71,6 @@ bool create(WindowHandle window) {
   s->hh = dc->textMetrics().lineHeight();
   setCaption(window, caption(*s));
   setScrollRange(window, ScrollBar::kVertical, 0, s->index.totalLines() - 1);
-  for (int command : kNotYetAvailable) enableMenuItem(window, command, false);
   return true;
 }
 
@@ -119,7 +124,26 @@ void click(IndexWindow& s, WindowHandle window, Point at, bool open) {
   invalidate(window);
 }
 
+// The dialog first, with the program's windows disabled; "Printing index".
+void print(IndexWindow& s, WindowHandle window) {
+  Session& session = s.session;
+  runPlainPrint(session, window, kPrintIds, PRINTINDEXDLGPROC,
+                std::string(res::stringText(MSG_PRINTING_INDEX)),
+                [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
+                  printIndex(device, job, session.db, borders, s.index, s.scope, s.chosen);
+                });
+}
+
+void command(IndexWindow& s, WindowHandle window, int id) {
+  if (sharedListWindowCommand(s.session, window, ListWindow::kIndex, id)) return;
+  if (id == CMD_PRINT) print(s, window);
+}
+
 }  // namespace
+
+std::intptr_t PRINTINDEXDLGPROC(WindowHandle dialog, const Message& message) {
+  return plainPrintDialogProc(kPrintIds, dialog, message);
+}
 
 std::intptr_t INDEXWNDPROC(WindowHandle window, const Message& message) {
   if (message.kind == MessageKind::kCreate) return create(window) ? 0 : -1;
@@ -142,7 +166,7 @@ std::intptr_t INDEXWNDPROC(WindowHandle window, const Message& message) {
       click(*s, window, message.point, true);
       return 0;
     case MessageKind::kCommand:
-      sharedListWindowCommand(s->session, window, ListWindow::kIndex, message.id);
+      command(*s, window, message.id);
       return 0;
     case MessageKind::kClose:
       closeListWindow(s->session, window);

@@ -242,6 +242,8 @@ TEST_F(DescendantChartWindowTest, ViewCommandsKeepOrCloseTheChart) {
                   {CMD_MAIN_WINDOW, true},  {CMD_CLOSE, true}};
   for (const auto& c : commands) {
     const WindowHandle w = openFromMenu(tom);
+    if (c.command == CMD_INDEX)
+      ui.expectDialog("IndexDlgBox", [](DialogDriver& d) { d.press(INDEX_CANCEL); });
     ui.command(w, c.command);
     ui.pump();
     EXPECT_EQ(isWindow(w), !c.closes) << c.command;

@@ -52,9 +52,8 @@ class MainWindowTest : public ShellUiTest {
 const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE, CMD_BACKUP, CMD_DETAILS, CMD_PERSON_LIST,
                                              CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART,
                                              CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
-                                             CMD_LINE_WIDTH};
-const std::vector<int> kNotBuiltYet = {CMD_INDEX,
-                                       CMD_CHECK_DATA, CMD_IMPORT_GEDCOM, CMD_EXTRACT};
+                                             CMD_LINE_WIDTH, CMD_INDEX};
+const std::vector<int> kNotBuiltYet = {CMD_CHECK_DATA, CMD_IMPORT_GEDCOM, CMD_EXTRACT};
 
 TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
   const WindowHandle main = start();
