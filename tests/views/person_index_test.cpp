@@ -149,6 +149,29 @@ TEST_F(PersonIndexTest, PaintStopsAfterTheLastEntryAndRecordsEveryName) {
   paintIndex(small, f.db, d, v);
 }
 
+// More names than the 300 regions a paint once kept: the last is clickable.
+TEST(PersonIndexPaint, ATallFullWindowRecordsEveryName) {
+  Family f(200, 400);
+  std::vector<int> children;
+  for (int p = 0; p < 9; ++p) {
+    const int parent = f.person("Parent", std::to_string(p));
+    for (int c = 0; c < 20; ++c)
+      children.push_back(f.person("Child", std::to_string(c)).parents(parent, -1));
+  }
+  PersonIndex index;
+  ASSERT_TRUE(buildPersonIndex(f.db, f.host, 0, IndexScope::kEverybody, IndexShow::kChildren, false,
+                               -1, index));
+  IndexView v;
+  v.width = 800;
+  v.height = (index.totalLines() + 2) * v.lh;
+  RecordingDC dc({800, v.height});
+  const std::vector<IndexHit> hits = paintIndex(dc, f.db, index, v);
+  EXPECT_EQ(hits.size(), 9u + 180u + 180u);
+  const IndexHit& last = hits.back();
+  EXPECT_EQ(indexHitAt(hits, {last.rect.left + 1, last.rect.top + 1}), last.refno);
+  EXPECT_EQ(last.refno, children.back());
+}
+
 TEST(IndexScroll, KeepsTheTopWithinTheLines) {
   struct Case {
     int top, lines, rows;

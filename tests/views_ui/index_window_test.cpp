@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/session.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "views/slot_select_list.h"
@@ -57,6 +58,42 @@ TEST_F(IndexWindowTest, ANonEverybodyIndexNeedsAPersonAndEverybodyOpensTheWindow
     d.press(INDEX_CANCEL);
   });
   EXPECT_EQ(openIndex(session), 0u);
+}
+
+// Brown, Tom (2) has no children: his descendants are one entry of three
+// lines. A double-click on his line in the list picks him and presses O&K.
+TEST_F(IndexWindowTest, AShortIndexPaintsAndScrollsWithinItsLinesInAnyWindow) {
+  ui.expectDialog("IndexDlgBox", [&](DialogDriver& d) {
+    d.press(INDEX_DESCENDANTS);
+    d.press(INDEX_PARENTS);
+    d.click(INDEX_LIST, {20, 2 * 16 + 8}, true);
+  });
+  const WindowHandle w = openIndex(session);
+  ASSERT_NE(w, 0u);
+  EXPECT_NE(caption(w).find(" - descendants of Brown, Tom"), std::string::npos);
+  ui.resizeClient(w, 700, 900);  // far taller than the index
+  RecordingDC dc = ui.paint(w);
+  EXPECT_TRUE(dc.findText("Parents").has_value());
+  EXPECT_TRUE(dc.findText("0002)").has_value());
+  EXPECT_EQ(scrollRange(w, ScrollBar::kVertical).min, 0);
+  EXPECT_EQ(scrollRange(w, ScrollBar::kVertical).max, 2) << "0 .. lines - 1 at every paint";
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), 0) << "the thumb at the top shows line 0";
+  // A window one line high, scrolled to its end: the top stays on a line.
+  const int lh =
+      dc.findText("0002)")->font.height == 0 ? 16 : std::abs(dc.findText("0002)")->font.height);
+  ui.resizeClient(w, 700, lh);
+  for (ScrollRequest r :
+       {ScrollRequest::kBottom, ScrollRequest::kPageDown, ScrollRequest::kLineDown})
+    ui.scroll(w, r);
+  ui.paint(w);
+  EXPECT_LE(scrollPosition(w, ScrollBar::kVertical), 2);
+  ui.wheel(w, kWheelNotch);
+  ui.paint(w);
+  EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), 0) << "the wheel scrolls by lines";
+  setHelpFolder(TAV_HELP_DIR);
+  ui.key(w, kKeyF1);
+  EXPECT_EQ(helpTopicShown(), "Using Taviolin");
+  closeHelp();
 }
 
 TEST_F(IndexWindowTest, ARefusedWindowFreesTheIndexOnceWithOneMessage) {
