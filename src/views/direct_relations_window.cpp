@@ -106,7 +106,10 @@ bool create(WindowHandle window) {
     const std::vector<int>& refnos = s->relatives.of(kind);
     if (refnos.size() < 2) continue;
     const int id = static_cast<int>(kind);
-    s->lists[id] = createRelList(window, g.listPlace(kind),
+    // Six whole names inside the list's border, clear of it.
+    Rect place = g.listPlace(kind);
+    place.bottom += 4;
+    s->lists[id] = createRelList(window, place,
                                  {s->session, id, refnos, relativeNames(s->session.db, refnos),
                                   s->font, s->clh, s->mode == 1});
     if (s->lists[id] == 0) return refuse(*s, window, MSG_CREATE_WINDOW_FAILED);

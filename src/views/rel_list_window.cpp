@@ -85,9 +85,13 @@ void doubleClick(RelListWindow& s, WindowHandle window, int y) {
 std::intptr_t RELLISTWNDPROC(WindowHandle window, const Message& message) {
   RelListWindow* s = stateOf(window);
   // Made without names (the gallery's window), it stays empty.
-  if (s == nullptr || message.kind == MessageKind::kCreate)
-    return defaultWindowProc(window, message);
+  if (s == nullptr) return defaultWindowProc(window, message);
   switch (message.kind) {
+    // The thumb stands for the six names shown.
+    case MessageKind::kCreate:
+      setScrollPage(window, ScrollBar::kVertical, 6);
+      showListScrollBar(window, {0, s->model.count() - 1, 0});
+      return 0;
     case MessageKind::kPaint:
       paint(*s, window, *message.dc);
       return 0;
