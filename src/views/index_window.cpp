@@ -200,6 +200,8 @@ WindowHandle openIndexWindow(Session& session, PersonIndex index, IndexScope sco
 WindowHandle openIndex(Session& session) {
   closeIndex();
   runIndexDialog(session);
+  // What the dialog covered of the main window is painted again.
+  invalidate(session.mainWindow);
   return indexWindow();
 }
 

@@ -169,7 +169,8 @@ TEST_F(AncestorWindowTest, TheDirectRelationsWindowLeavesAZoomedChartAsItWas) {
   const WindowHandle relations = openDirectRelations(session, main, kim, 0);
   ASSERT_NE(relations, 0u);
   int boxFont = 0;
-  for (const DrawnText& t : ui.paint(relations).texts)
+  const RecordingDC drawn = ui.paint(relations);
+  for (const DrawnText& t : drawn.texts)
     if (t.text == "Child, Kim") boxFont = std::abs(t.font.height);
   EXPECT_EQ(boxFont * 4, std::abs(before.texts.at(0).font.height))
       << "the window at natural size, the chart at four times it";

@@ -237,7 +237,8 @@ TEST_F(MainWindowTest, ThePersonDialogsRelationsSavesAndOpensSummariesOfRelative
     EXPECT_FALSE(isWindowEnabled(d.handle()));
     bool saved = false;
     std::optional<DrawnText> ann;
-    for (const DrawnText& t : ui.paint(w).texts) {
+    const RecordingDC drawn = ui.paint(w);
+    for (const DrawnText& t : drawn.texts) {
       saved |= t.text == "Smyth, Kate";
       if (t.text == "Smith, Ann") ann = t;
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -17,22 +18,38 @@ int qtKeyOf(int key) {
   if (key >= kKeyF1 && key <= kKeyF12) return Qt::Key_F1 + (key - kKeyF1);
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
   switch (key) {
-    case kKeyBack: return Qt::Key_Backspace;
-    case kKeyTab: return Qt::Key_Tab;
-    case kKeyReturn: return Qt::Key_Return;
-    case kKeyEscape: return Qt::Key_Escape;
-    case kKeySpace: return Qt::Key_Space;
-    case kKeyPageUp: return Qt::Key_PageUp;
-    case kKeyPageDown: return Qt::Key_PageDown;
-    case kKeyEnd: return Qt::Key_End;
-    case kKeyHome: return Qt::Key_Home;
-    case kKeyLeft: return Qt::Key_Left;
-    case kKeyUp: return Qt::Key_Up;
-    case kKeyRight: return Qt::Key_Right;
-    case kKeyDown: return Qt::Key_Down;
-    case kKeyInsert: return Qt::Key_Insert;
-    case kKeyDelete: return Qt::Key_Delete;
-    default: return Qt::Key_unknown;
+    case kKeyBack:
+      return Qt::Key_Backspace;
+    case kKeyTab:
+      return Qt::Key_Tab;
+    case kKeyReturn:
+      return Qt::Key_Return;
+    case kKeyEscape:
+      return Qt::Key_Escape;
+    case kKeySpace:
+      return Qt::Key_Space;
+    case kKeyPageUp:
+      return Qt::Key_PageUp;
+    case kKeyPageDown:
+      return Qt::Key_PageDown;
+    case kKeyEnd:
+      return Qt::Key_End;
+    case kKeyHome:
+      return Qt::Key_Home;
+    case kKeyLeft:
+      return Qt::Key_Left;
+    case kKeyUp:
+      return Qt::Key_Up;
+    case kKeyRight:
+      return Qt::Key_Right;
+    case kKeyDown:
+      return Qt::Key_Down;
+    case kKeyInsert:
+      return Qt::Key_Insert;
+    case kKeyDelete:
+      return Qt::Key_Delete;
+    default:
+      return Qt::Key_unknown;
   }
 }
 
@@ -54,13 +71,19 @@ void sendMouse(QWidget* widget, QEvent::Type type, Point at, Qt::MouseButton but
 
 }  // namespace
 
+// A click may close the window it falls on (a dialog it opened closed the
+// file, say): what is left of it goes nowhere.
 void mouseClick(QWidget* widget, Point at, bool doubleClick, unsigned modifiers) {
   const auto left = Qt::LeftButton;
-  sendMouse(widget, QEvent::MouseButtonPress, at, left, left, modifiers);
-  sendMouse(widget, QEvent::MouseButtonRelease, at, left, Qt::NoButton, modifiers);
+  const QPointer<QWidget> target(widget);
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    if (!target.isNull()) sendMouse(target, type, at, left, held, modifiers);
+  };
+  send(QEvent::MouseButtonPress, left);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
   if (!doubleClick) return;
-  sendMouse(widget, QEvent::MouseButtonDblClick, at, left, left, modifiers);
-  sendMouse(widget, QEvent::MouseButtonRelease, at, left, Qt::NoButton, modifiers);
+  send(QEvent::MouseButtonDblClick, left);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 void rightClick(QWidget* widget, Point at, unsigned modifiers) {

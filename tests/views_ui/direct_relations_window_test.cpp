@@ -41,7 +41,8 @@ class DirectRelationsWindowTest : public PersonListFixture {
     const WindowHandle w = openDirectRelations(session, owner, person, mode);
     if (w != 0) {
       // The recording DC's text is as high as the font asks.
-      for (const DrawnText& t : ui.paint(w).texts)
+      const RecordingDC drawn = ui.paint(w);
+      for (const DrawnText& t : drawn.texts)
         if (t.text == "Smith, Kate") clh = std::abs(t.font.height);
     }
     return w;
@@ -100,7 +101,8 @@ TEST_F(DirectRelationsWindowTest, FromThePersonDialogADoubleClickShowsTheRelativ
   // The person's own box and a click beside the boxes select nobody.
   ui.doubleClick(w, boxOf(w, "Smith, Kate"));
   ui.click(w, {2, clientSize(w).cy - 2});
-  for (const DrawnText& t : ui.paint(w).texts)
+  const RecordingDC drawn = ui.paint(w);
+  for (const DrawnText& t : drawn.texts)
     if (!t.text.empty() && t.text.find("direct relations of") == std::string::npos) {
       EXPECT_NE(t.color, systemColor(SystemColor::kWindow)) << t.text << " is highlighted";
     }
