@@ -24,7 +24,6 @@ constexpr std::string_view kClassName = "Events";
 // Commands of "EventsMenu" whose dialogs and windows are not part of the
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
-    CMD_INDEX,
     CMD_RELATIVE_LIST,
 };
 

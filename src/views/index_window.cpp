@@ -180,18 +180,16 @@ void registerIndexClass() {
   registerClass({.name = kClassName, .procedure = INDEXWNDPROC, .menu = "IndexMenu"});
 }
 
-// A fortieth of the screen in from its corner, at most 90 characters of the
-// desktop's font wide. The window takes the index; a window that cannot be
-// made frees it with message 15.
+// A fortieth of the screen in from its corner, at most 90 characters wide.
+// The characters are the screen font's, which the index draws in: the
+// desktop's own font is far narrower, and its 90 would cut the relatives'
+// column. The window takes the index; a window that cannot be made frees it
+// with message 15.
 WindowHandle openIndexWindow(Session& session, PersonIndex index, IndexScope scope, int chosen) {
   const Rect screen = screenWorkArea();
   const int dx = screen.width() / 40, dy = screen.height() / 40;
-  int systemWidth = 8;
-  if (auto dc = windowDC(session.mainWindow)) {
-    dc->selectFont({});
-    systemWidth = dc->textMetrics().averageCharWidth;
-  }
-  const ListRect at{dx, dy, std::min(screen.width() - 2 * dx, 90 * systemWidth),
+  const ListRect at{dx, dy,
+                    std::min(screen.width() - 2 * dx, 90 * mainWindowCharWidth(session, 90)),
                     screen.height() - 2 * dy};
   auto state = std::make_unique<IndexWindow>(session, std::move(index), scope, chosen);
   return createListWindow(session, kClassName, at, WindowState::owned(std::move(state)));

@@ -33,7 +33,6 @@ constexpr int kOpenFollowOn = 1;
 // program yet; they stay greyed until they are.
 constexpr int kNotYetAvailable[] = {
     CMD_FIND,
-    CMD_INDEX,
     CMD_RELATIVE_LIST,
 };
 

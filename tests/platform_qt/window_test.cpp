@@ -28,12 +28,8 @@ std::vector<Message> messagesOf(WindowHandle window, MessageKind kind) {
 }
 
 TEST_F(Windows, CreationSendsCreateThenSizeAndTheWindowIsFoundByClass) {
-  const WindowHandle w = createWindow({.className = "Recorder",
-                                       .caption = "Caf\xE9",
-                                       .style = kVisible,
-                                       .cx = 300,
-                                       .cy = 200,
-                                       .param = 77});
+  const WindowHandle w = createWindow(
+      {.className = "Recorder", .caption = "Caf\xE9", .style = kVisible, .cx = 300, .cy = 200, .param = 77});
   ASSERT_NE(w, 0u);
   const auto kinds = kindsOf(w);
   ASSERT_GE(kinds.size(), 2u);
@@ -85,12 +81,8 @@ TEST_F(Windows, CloseDestroysByDefaultAndAStaleHandleIsHarmless) {
 
 TEST_F(Windows, DestroyTellsTheWindowBeforeItsChildrenAndOwnedWindows) {
   const WindowHandle parent = makeRecorder();
-  const WindowHandle child = createWindow({.className = "Swatch",
-                                           .style = kChild | kVisible,
-                                           .cx = 40,
-                                           .cy = 20,
-                                           .parent = parent,
-                                           .id = 9});
+  const WindowHandle child = createWindow(
+      {.className = "Swatch", .style = kChild | kVisible, .cx = 40, .cy = 20, .parent = parent, .id = 9});
   const WindowHandle owned = createWindow({.className = "Recorder", .parent = parent});
   ASSERT_NE(child, 0u);
   ASSERT_NE(owned, 0u);
@@ -453,6 +445,23 @@ TEST_F(Windows, PushButtonsInAWindowSendItTheirCommand) {
   EXPECT_NONFATAL_FAILURE(ui.press(w, 9), "no button 9");
   destroyWindow(w);
   EXPECT_FALSE(isWindow(ok)) << "the buttons go with their window";
+}
+
+// A window owning a window that owns a pop-up with buttons: all go with
+// the first, each once.
+TEST_F(Windows, AChainOfOwnedWindowsGoesWithItsFirst) {
+  const WindowHandle first = makeRecorder();
+  const WindowHandle second =
+      createWindow({.className = "Recorder", .style = kVisible, .parent = first});
+  const WindowHandle popup = createWindow(
+      {.className = "Recorder", .style = kPopup | kVisible, .cx = 100, .cy = 80, .parent = second});
+  const WindowHandle button = createPushButton(popup, 4, "OK", {10, 10, 60, 30});
+  ASSERT_NE(button, 0u);
+  received().clear();
+  destroyWindow(first);
+  for (WindowHandle w : {first, second, popup, button}) EXPECT_FALSE(isWindow(w)) << w;
+  EXPECT_EQ(messagesOf(popup, K::kDestroy).size(), 1u);
+  EXPECT_EQ(messagesOf(second, K::kDestroy).size(), 1u);
 }
 
 TEST_F(Windows, TheDriverCanRefuseAClassOfWindows) {

@@ -13,8 +13,8 @@
 #include "resources/strings.h"
 #include "shell/memory_settings.h"
 #include "shell_ui/shell_ui_fixture.h"
-#include "views/direct_relations_window.h"
 #include "views/event_list_window.h"
+#include "views/direct_relations_window.h"
 #include "views/index_window.h"
 #include "views/person_list_window.h"
 
@@ -46,26 +46,23 @@ class MainWindowTest : public ShellUiTest {
                              .startDirectory = dir.path(),
                              .commandLineFile = commandLineFile});
   }
-  bool enabled(int command) {
-    return menuItem(ui.mainWindow(), command).value_or(MenuItemState{}).enabled;
-  }
+  bool enabled(int command) { return menuItem(ui.mainWindow(), command).value_or(MenuItemState{}).enabled; }
 
   TempDir dir;
   MemorySettings settings;
 };
 
-const std::vector<int> kFileCommandsBuilt = {
-    CMD_CLOSE,       CMD_BACKUP,         CMD_DETAILS,          CMD_PERSON_LIST,
-    CMD_EVENT_LIST,  CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART, CMD_PREFERENCES,
-    CMD_SCREEN_FONT, CMD_RESET_FONTS,    CMD_LINE_WIDTH,       CMD_INDEX};
+const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE, CMD_BACKUP, CMD_DETAILS, CMD_PERSON_LIST,
+                                             CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART,
+                                             CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
+                                             CMD_LINE_WIDTH, CMD_INDEX};
 const std::vector<int> kNotBuiltYet = {CMD_CHECK_DATA, CMD_IMPORT_GEDCOM, CMD_EXTRACT};
 
 TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
   const WindowHandle main = start();
   ASSERT_NE(main, 0u);
   EXPECT_EQ(caption(main), "Taviolin 2.2");
-  for (int id : {CMD_OPEN, CMD_NEW, CMD_EXIT, CMD_HELP_USING, CMD_ABOUT})
-    EXPECT_TRUE(enabled(id)) << id;
+  for (int id : {CMD_OPEN, CMD_NEW, CMD_EXIT, CMD_HELP_USING, CMD_ABOUT}) EXPECT_TRUE(enabled(id)) << id;
   for (int id : kFileCommandsBuilt) EXPECT_FALSE(enabled(id)) << id;
   const RecordingDC dc = ui.paint(main);
   ASSERT_EQ(dc.images.size(), 1u);
@@ -309,8 +306,7 @@ TEST_F(MainWindowTest, EveryWayOutClosesTheFileFirst) {
     const char* name;
     Message how;
   };
-  for (const Case& c :
-       {Case{"exit command", Message::command(CMD_EXIT)}, Case{"close box", Message::close()}}) {
+  for (const Case& c : {Case{"exit command", Message::command(CMD_EXIT)}, Case{"close box", Message::close()}}) {
     Family f;
     const std::string path = closedFile(f);
     const WindowHandle main = start(path);

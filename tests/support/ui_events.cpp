@@ -18,38 +18,22 @@ int qtKeyOf(int key) {
   if (key >= kKeyF1 && key <= kKeyF12) return Qt::Key_F1 + (key - kKeyF1);
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
   switch (key) {
-    case kKeyBack:
-      return Qt::Key_Backspace;
-    case kKeyTab:
-      return Qt::Key_Tab;
-    case kKeyReturn:
-      return Qt::Key_Return;
-    case kKeyEscape:
-      return Qt::Key_Escape;
-    case kKeySpace:
-      return Qt::Key_Space;
-    case kKeyPageUp:
-      return Qt::Key_PageUp;
-    case kKeyPageDown:
-      return Qt::Key_PageDown;
-    case kKeyEnd:
-      return Qt::Key_End;
-    case kKeyHome:
-      return Qt::Key_Home;
-    case kKeyLeft:
-      return Qt::Key_Left;
-    case kKeyUp:
-      return Qt::Key_Up;
-    case kKeyRight:
-      return Qt::Key_Right;
-    case kKeyDown:
-      return Qt::Key_Down;
-    case kKeyInsert:
-      return Qt::Key_Insert;
-    case kKeyDelete:
-      return Qt::Key_Delete;
-    default:
-      return Qt::Key_unknown;
+    case kKeyBack: return Qt::Key_Backspace;
+    case kKeyTab: return Qt::Key_Tab;
+    case kKeyReturn: return Qt::Key_Return;
+    case kKeyEscape: return Qt::Key_Escape;
+    case kKeySpace: return Qt::Key_Space;
+    case kKeyPageUp: return Qt::Key_PageUp;
+    case kKeyPageDown: return Qt::Key_PageDown;
+    case kKeyEnd: return Qt::Key_End;
+    case kKeyHome: return Qt::Key_Home;
+    case kKeyLeft: return Qt::Key_Left;
+    case kKeyUp: return Qt::Key_Up;
+    case kKeyRight: return Qt::Key_Right;
+    case kKeyDown: return Qt::Key_Down;
+    case kKeyInsert: return Qt::Key_Insert;
+    case kKeyDelete: return Qt::Key_Delete;
+    default: return Qt::Key_unknown;
   }
 }
 

@@ -444,9 +444,15 @@ void destroyWindow(WindowHandle window) {
   if (r == nullptr || r->destroying) return;
   r->destroying = true;
   qt::dispatch(window, {.kind = MessageKind::kDestroy});
-  // Children and owned windows go with it, after it was told.
+  // Children and owned windows go with it, after it was told. Each goes
+  // with what it owns in turn, so the records are looked up by handle
+  // afresh: one taken with an earlier one is not touched again.
+  std::vector<WindowHandle> owned;
   for (WindowRecord* other : qt::allRecords())
-    if (other->owner == window && record(other->handle) == other) destroyWindow(other->handle);
+    if (other->owner == window) owned.push_back(other->handle);
+  for (WindowHandle h : owned)
+    if (WindowRecord* other = record(h); other != nullptr && other->owner == window)
+      destroyWindow(h);
   auto gone = qt::takeRecord(window);
   if (gone == nullptr) return;
   for (auto& [id, timer] : gone->timers) timer->stop();
