@@ -111,6 +111,11 @@ int startListPage(ListPageSetup& s, PageState& page) {
   return 1;
 }
 
+Rect listTextArea(const ListPageSetup& setup) {
+  const Rect frame = frameOf(setup.device.info(), setup.borders);
+  return {frame.left + 2, frame.top + 2, frame.right - 2, frame.bottom - 2};
+}
+
 void lineDown(PageState& page, int lines) {
   page.y += page.lineHeight * lines;
   page.linesLeft -= lines;

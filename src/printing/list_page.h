@@ -46,6 +46,10 @@ struct ListPageSetup {
 // would start left of the left border. Drawing is clipped to the frame.
 int startListPage(ListPageSetup& setup, PageState& page);
 
+// The frame's inside narrowed by 2 device units on every side: the text
+// area of the print-outs that place their lines themselves.
+Rect listTextArea(const ListPageSetup& setup);
+
 // Moves down `lines` lines (blank lines included).
 void lineDown(PageState& page, int lines = 1);
 // Makes sure one more line fits: starts a new page when none is left. 0 when

@@ -1,23 +1,22 @@
 #include "printing/plain_print_dialog.h"
 
 #include "printing/print_command.h"
-#include "ui/dialog_buttons.h"
-#include "ui/session.h"
 
 namespace tav {
 namespace {
 
-struct PlainDialog {
+struct PlainPrint {
   PrintDialogPrinter printer;
+  const PlainPrintDialog& ids;
   PageBorders& borders;
 };
 
 void init(WindowHandle dialog) {
-  if (!initPrintDialog(dialogState<PlainDialog>(dialog)->printer, dialog)) endDialog(dialog, 0);
+  if (!initPrintDialog(dialogState<PlainPrint>(dialog)->printer, dialog)) endDialog(dialog, 0);
 }
 
 void pressOk(WindowHandle dialog) {
-  PlainDialog& s = *dialogState<PlainDialog>(dialog);
+  PlainPrint& s = *dialogState<PlainPrint>(dialog);
   const std::optional<PrinterInfo> info = printDialogInfo(s.printer, dialog);
   if (!info) return;
   s.borders = standardBorders(*info);
@@ -26,32 +25,29 @@ void pressOk(WindowHandle dialog) {
 
 }  // namespace
 
-std::intptr_t plainPrintDialogProc(const PlainPrintDialog& ids, WindowHandle dialog,
-                                   const Message& message) {
-  PlainDialog* s = dialogState<PlainDialog>(dialog);
+std::intptr_t PLAINPRINTDLGPROC(WindowHandle dialog, const Message& message) {
+  PlainPrint* s = dialogState<PlainPrint>(dialog);
   if (s == nullptr) return 0;
-  if (dialogButtonMessage(
-          dialog, message,
-          {.fill = init, .okId = ids.ok, .pressOk = pressOk, .cancelId = ids.cancel}) != 0)
-    return 1;
-  return message.kind == MessageKind::kCommand && printDialogCommand(s->printer, dialog, message.id)
-             ? 1
-             : 0;
+  return printDialogMessage(
+      s->printer, dialog, message,
+      {.fill = init, .okId = s->ids.ok, .pressOk = pressOk, .cancelId = s->ids.cancel});
 }
 
-// The dialog comes first and reads the default printer itself; the
-// printer is opened once it is accepted.
-void runPlainPrint(Session& session, WindowHandle owner, const PlainPrintDialog& ids,
-                   DialogProc proc, const std::string& progressText,
-                   const PlainPrintOut& printOut) {
+int plainPrintDialog(Session& session, WindowHandle owner, PrintDevice* device,
+                     const PlainPrintDialog& dialog, PageBorders& borders) {
+  PlainPrint state{{session, device, dialog.controls}, dialog, borders};
+  return dialogBox(owner, dialog.templateName, PLAINPRINTDLGPROC, state) == 1 ? 1 : 0;
+}
+
+void runPlainPrint(Session& session, WindowHandle owner, const PlainPrintDialog& dialog,
+                   const std::string& progressText, const PlainPrintOut& printOut) {
   PageBorders borders;
   runPrintCommand(
       session, owner,
       {.order = PrintCommand::Order::kDialogFirst,
        .dialog =
            [&](WindowHandle dialogOwner, PrintDevice* device) {
-             PlainDialog state{{session, device, ids.controls}, borders};
-             return dialogBox(dialogOwner, ids.templateName, proc, state) == 1 ? 1 : 0;
+             return plainPrintDialog(session, dialogOwner, device, dialog, borders);
            },
        .progressText = progressText,
        .printOut = [&](PrintDevice& device, PrintJob& job) { printOut(device, job, borders); }});

@@ -1,36 +1,37 @@
 #pragma once
-// The print dialogs that have nothing of their own beside the printer rows
-// (the printer's name, its paper and its set-up) and O&K and Cancel, and
-// the print command they start: the dialog first, with the program's
-// windows disabled, then the printer, the progress box and the print-out.
-// O&K sets the standard borders.
+// The print dialogs that offer nothing but the printer, its paper and its
+// set-up (the person and event print-outs, the names found): one procedure
+// for all, each dialog given by its template and its controls' numbers.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/window.h"
 #include "printing/print_dialog.h"
-#include "printing/printer.h"
+#include "printing/print_job.h"
 
 namespace tav {
 
-struct Session;
-class PrintJob;
-
 struct PlainPrintDialog {
-  const char* templateName;
+  std::string_view templateName;
   PrintDialogControls controls;
   int ok = 0, cancel = 0;
 };
 
-// The procedure of every such dialog, given its numbers.
-std::intptr_t plainPrintDialogProc(const PlainPrintDialog& ids, WindowHandle dialog,
-                                   const Message& message);
+// Runs the dialog over `device` (null: it reads the default printer
+// itself). 1 with `borders` half an inch above and below and a quarter at
+// the sides; 0 on Cancel, or at once when there is no printer.
+int plainPrintDialog(Session& session, WindowHandle owner, PrintDevice* device,
+                     const PlainPrintDialog& dialog, PageBorders& borders);
 
+std::intptr_t PLAINPRINTDLGPROC(WindowHandle dialog, const Message& message);
+
+// The print command of such a dialog: the dialog first, with the program's
+// windows disabled, then the printer, the progress box with
+// `progressText` and the print-out with the borders chosen.
 using PlainPrintOut = std::function<void(PrintDevice&, PrintJob&, const PageBorders&)>;
-// Runs the dialog `ids` with procedure `proc`; on O&K opens the printer,
-// shows `progressText` and runs the print-out with the borders chosen.
-void runPlainPrint(Session& session, WindowHandle owner, const PlainPrintDialog& ids,
-                   DialogProc proc, const std::string& progressText, const PlainPrintOut& printOut);
+void runPlainPrint(Session& session, WindowHandle owner, const PlainPrintDialog& dialog,
+                   const std::string& progressText, const PlainPrintOut& printOut);
 
 }  // namespace tav

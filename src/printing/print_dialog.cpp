@@ -96,4 +96,12 @@ bool printDialogCommand(const PrintDialogPrinter& p, WindowHandle dialog, int co
   return true;
 }
 
+std::intptr_t printDialogMessage(const PrintDialogPrinter& p, WindowHandle dialog,
+                                 const Message& message, const DialogButtons& buttons) {
+  if (dialogButtonMessage(dialog, message, buttons) != 0) return 1;
+  const bool handled =
+      message.kind == MessageKind::kCommand && printDialogCommand(p, dialog, message.id);
+  return handled ? 1 : 0;
+}
+
 }  // namespace tav

@@ -9,6 +9,7 @@
 #include "platform/print.h"
 #include "platform/window.h"
 #include "printing/printer.h"
+#include "ui/dialog_buttons.h"
 
 namespace tav {
 
@@ -63,6 +64,12 @@ bool initPrintDialog(const PrintDialogPrinter& p, WindowHandle dialog);
 // A command of the dialog: "Change &Device Mode" runs the set-up and shows
 // the paper size again (true: handled); any other command is the dialog's.
 bool printDialogCommand(const PrintDialogPrinter& p, WindowHandle dialog, int command);
+// What every print dialog's procedure does alike: kInitDialog, O&K and
+// Cancel as `buttons` says (its fill ends the dialog with 0 when
+// initPrintDialog fails), and "Change &Device Mode". Nonzero when handled.
+std::intptr_t printDialogMessage(const PrintDialogPrinter& p, WindowHandle dialog,
+                                 const Message& message, const DialogButtons& buttons);
+
 // The paper the dialog's printer reports now (the standard borders are
 // taken from it on O&K); nothing after message 49.
 std::optional<PrinterInfo> printDialogInfo(const PrintDialogPrinter& p, WindowHandle dialog);

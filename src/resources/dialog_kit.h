@@ -130,5 +130,6 @@ std::span<const DialogTemplate> relativeEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
 std::span<const DialogTemplate> printOutDialogs();
 std::span<const DialogTemplate> indexDialogs();
+std::span<const DialogTemplate> viewDialogs();
 
 }  // namespace tav::res

@@ -149,7 +149,7 @@ const std::vector<DialogTemplate>& everyDialog() {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
     for (std::span<const DialogTemplate> table :
          {personEditingDialogs(), eventEditingDialogs(), relativeEditingDialogs(),
-          printingDialogs(), printOutDialogs(), indexDialogs()})
+          printingDialogs(), printOutDialogs(), viewDialogs(), indexDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();

@@ -22,10 +22,11 @@ constexpr std::array<ControlTemplate, A + B> join(const std::array<ControlTempla
 }
 
 // "Print to :" and the paper's width and height.
-constexpr Controls6 printerRows(int printer, int width, int height) {
-  return {label("Print to :", 7, 9, 50),      field(printer, 60, 9, 183),
-          label("width:", 7, 23, 50),         field(width, 60, 23, 46),
-          label("Page height:", 110, 23, 56), field(height, 169, 23, 50)};
+// `down` moves them below a heading.
+constexpr Controls6 printerRows(int printer, int width, int height, int down = 0) {
+  return {label("Print to :", 7, 9 + down, 50),      field(printer, 60, 9 + down, 183),
+          label("width:", 7, 23 + down, 50),         field(width, 60, 23 + down, 46),
+          label("Page height:", 110, 23 + down, 56), field(height, 169, 23 + down, 50)};
 }
 
 // "Change &Device Mode", then O&K and Cancel on the row at `y`.
@@ -66,12 +67,31 @@ constexpr auto kPrintIndex =
     join(printerRows(PRINTINDEX_PRINTER, PRINTINDEX_WIDTH, PRINTINDEX_HEIGHT),
          buttonRow(PRINTINDEX_DEVICE_MODE, PRINTINDEX_OK, PRINTINDEX_CANCEL, 42));
 
+// ---- PrintFindDlgBox: the names found, on the printer and nothing more.
+constexpr auto kPrintFind =
+    join(printerRows(PRINTFIND_PRINTER, PRINTFIND_WIDTH, PRINTFIND_HEIGHT),
+         buttonRow(PRINTFIND_DEVICE_MODE, PRINTFIND_OK, PRINTFIND_CANCEL, 42));
+
+// ---- PrintRelDlgBox: whose relations are printed, and the level of detail.
+constexpr auto kPrintRel =
+    join(join(std::array<ControlTemplate, 1>{field(PRINTREL_HEADING, 7, 7, 236)},
+              printerRows(PRINTREL_PRINTER, PRINTREL_WIDTH, PRINTREL_HEIGHT, 14)),
+         join(
+             std::array<ControlTemplate, 3>{
+                 group("Level of detail", 7, 52, 110, 42),
+                 radio(PRINTREL_FULL, "full print", 15, 65, 94, true),
+                 radio(PRINTREL_SUMMARY, "summary print", 15, 78, 94),
+             },
+             buttonRow(PRINTREL_DEVICE_MODE, PRINTREL_OK, PRINTREL_CANCEL, 102)));
+
 constexpr DialogTemplate kDialogs[] = {
     {"PrintEvLevDlgBox", "Taviolin - print event list", kWidth, 109, kFace, kPoints, kPrintEvLev},
     {"PrintPersonDlgBox", "Taviolin - print personal details", kWidth, 63, kFace, kPoints,
      kPrintPerson},
     {"PrintEventDlgBox", "Taviolin - print personal details", kWidth, 63, kFace, kPoints,
      kPrintEvent},
+    {"PrintFindDlgBox", "Taviolin - print names found", kWidth, 63, kFace, kPoints, kPrintFind},
+    {"PrintRelDlgBox", "Taviolin - print relations", kWidth, 123, kFace, kPoints, kPrintRel},
     {"PrintPersRelsDlgBox", "Taviolin - print relations", kWidth, 63, kFace, kPoints,
      kPrintPersRels},
     {"PrintIndexDlgBox", "Taviolin - print index", kWidth, 63, kFace, kPoints, kPrintIndex},

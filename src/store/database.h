@@ -101,6 +101,10 @@ class Database {
   // Copies the list line of person `refno` into `out` (at least 97 bytes);
   // returns its length.
   int personDisplayString(int refno, char* out);
+  // The line of `record`: surname, ", " and the forenames when there are
+  // any (and, unless `forenamesIfBlank`, they do not start with a blank),
+  // then the life years; into `out` (kDisplayStringSize bytes).
+  void buildPersonLine(const PersonRecord& record, bool forenamesIfBlank, char* out) const;
   char personSexCached(int refno);
   int eventDisplayString(int refno, char* out);
   void invalidateEventTitles();
@@ -200,7 +204,6 @@ class Database {
   bool writeRun(std::int64_t offset, const char* bytes, std::size_t n);
   void refillPersonCache(int start);
   void refillEventCache(int start);
-  void buildPersonLine(const PersonRecord& record, bool forenamesIfBlank, char* out) const;
   bool readNoteLine(std::int32_t offset, NoteLine& line, MessageId seekMessage, MessageId readMessage);
   void releaseTables();
 

@@ -180,7 +180,7 @@ void relativePicked(DirectRelationsWindow& s, WindowHandle window, const Relativ
 void print(DirectRelationsWindow& s, WindowHandle window) {
   Session& session = s.session;
   const DirectRelatives& relatives = s.relatives;
-  runPlainPrint(session, window, kPrintIds, PRINTPERSRELSDLGPROC,
+  runPlainPrint(session, window, kPrintIds,
                 std::string(res::stringText(MSG_PRINTING_RELATIONS_OF)),
                 [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
                   printDirectRelations(device, job, session.db, borders, relatives);
@@ -197,10 +197,6 @@ void close(DirectRelationsWindow& s, WindowHandle window) {
 }
 
 }  // namespace
-
-std::intptr_t PRINTPERSRELSDLGPROC(WindowHandle dialog, const Message& message) {
-  return plainPrintDialogProc(kPrintIds, dialog, message);
-}
 
 std::intptr_t DIRRELSWNDPROC(WindowHandle window, const Message& message) {
   DirectRelationsWindow* s = stateOf(window);

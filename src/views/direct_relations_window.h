@@ -30,6 +30,5 @@ void closeDirectRelations();
 
 std::intptr_t DIRRELSWNDPROC(WindowHandle window, const Message& message);
 std::intptr_t RELLISTWNDPROC(WindowHandle window, const Message& message);
-std::intptr_t PRINTPERSRELSDLGPROC(WindowHandle dialog, const Message& message);
 
 }  // namespace tav

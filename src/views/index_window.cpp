@@ -127,7 +127,7 @@ void click(IndexWindow& s, WindowHandle window, Point at, bool open) {
 // The dialog first, with the program's windows disabled; "Printing index".
 void print(IndexWindow& s, WindowHandle window) {
   Session& session = s.session;
-  runPlainPrint(session, window, kPrintIds, PRINTINDEXDLGPROC,
+  runPlainPrint(session, window, kPrintIds,
                 std::string(res::stringText(MSG_PRINTING_INDEX)),
                 [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
                   printIndex(device, job, session.db, borders, s.index, s.scope, s.chosen);
@@ -140,10 +140,6 @@ void command(IndexWindow& s, WindowHandle window, int id) {
 }
 
 }  // namespace
-
-std::intptr_t PRINTINDEXDLGPROC(WindowHandle dialog, const Message& message) {
-  return plainPrintDialogProc(kPrintIds, dialog, message);
-}
 
 std::intptr_t INDEXWNDPROC(WindowHandle window, const Message& message) {
   if (message.kind == MessageKind::kCreate) return create(window) ? 0 : -1;

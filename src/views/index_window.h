@@ -26,6 +26,5 @@ void closeIndex();
 
 std::intptr_t INDEXWNDPROC(WindowHandle window, const Message& message);
 std::intptr_t INDEXDLGPROC(WindowHandle dialog, const Message& message);
-std::intptr_t PRINTINDEXDLGPROC(WindowHandle dialog, const Message& message);
 
 }  // namespace tav

@@ -80,8 +80,16 @@ int mainWindowCharWidth(const Session& session, int characters) {
   return metrics.averageCharWidth;
 }
 
+int mainWindowLineHeight(const Session& session) {
+  auto dc = windowDC(session.mainWindow);
+  if (dc == nullptr) return INT_MAX / 1024;
+  TextMetrics metrics;
+  selectListFont(session, *dc, metrics);
+  return metrics.lineHeight();
+}
+
 WindowHandle createListWindow(const Session& session, std::string_view className,
-                              const ListRect& at, WindowState state) {
+                              const ListRect& at, WindowState state, bool quietly) {
   const Rect screen = screenWorkArea();
   const WindowHandle window = createWindow({.className = className,
                                             .style = kOverlapped | kVScrollBar | kVisible,
@@ -91,7 +99,8 @@ WindowHandle createListWindow(const Session& session, std::string_view className
                                             .cy = at.height,
                                             .parent = session.mainWindow,
                                             .state = std::move(state)});
-  if (window == 0) showMessage(session.host, session.mainWindow, MSG_CREATE_WINDOW_FAILED);
+  if (window == 0 && !quietly)
+    showMessage(session.host, session.mainWindow, MSG_CREATE_WINDOW_FAILED);
   return window;
 }
 
@@ -146,7 +155,9 @@ bool sharedListWindowCommand(const Session& session, WindowHandle window, ListWi
     showWindow(mainWindow, ShowMode::kRestore);
     setFocus(mainWindow);
   }
-  if (action.closeSelf) closeListWindow(session, window);
+  // The find window goes without bringing the main window to the top.
+  if (action.closeSelf && kind == ListWindow::kFind) destroyWindow(window);
+  if (action.closeSelf && kind != ListWindow::kFind) closeListWindow(session, window);
   return true;
 }
 

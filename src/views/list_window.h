@@ -35,12 +35,15 @@ FontDescription selectListFont(const Session& session, DC& dc, TextMetrics& metr
 // counted are the screen font's: whole lines and the hint then fit. Without
 // a DC there is no limit.
 int mainWindowCharWidth(const Session& session, int characters);
+// The line height of that font, for placing a list by its lines; without a
+// DC there is no limit.
+int mainWindowLineHeight(const Session& session);
 
 // Creates a list window of class `className` at `at` on the screen's work
 // area, owned by the main window, with `state` for its procedure; message
-// 15 when it cannot be made. The window, or 0.
+// 15 when it cannot be made, unless `quietly`. The window, or 0.
 WindowHandle createListWindow(const Session& session, std::string_view className,
-                              const ListRect& at, WindowState state);
+                              const ListRect& at, WindowState state, bool quietly = false);
 // The scroll bar as the model has it, at creation and at every paint.
 void showListScrollBar(WindowHandle window, const ScrollBarState& bar);
 

@@ -26,6 +26,7 @@ struct PersonNavigation {
   int searchAnchor = -1;   // go to name and F3 search after it; -1 none
   std::string lastNameSearched;  // at most 31 characters
   bool eventListFullPrint = false;  // the event list's print level, summary at start
+  std::string findText = {};  // the find window's text, at most 31 characters
 };
 
 // Where command 40 creates the person list on a screen of the given size,

@@ -151,7 +151,8 @@ PersonPrint gather(Database& db, int refno, bool full) {
 
 class PersonListPrinter {
  public:
-  PersonListPrinter(ListPageSetup& setup, Database& db) : s_(setup), db_(db) {}
+  PersonListPrinter(ListPageSetup& setup, Database& db, const PeopleListPrint& print)
+      : s_(setup), db_(db), print_(print) {}
 
   bool newPageIf(bool needed) { return !needed || startListPage(s_, page_) != 0; }
 
@@ -177,11 +178,11 @@ class PersonListPrinter {
       if (!notes(p.notes)) return false;
       lineDown(page_);
     }
-    if (p.birth.present && !section("Born:", p.birth, 7)) return false;
-    if (p.baptism.present && !section("Baptised:", p.baptism, 5)) return false;
+    if (p.birth.present && !section("Born:", p.birth, print_.birthLines)) return false;
+    if (p.baptism.present && !section("Baptised:", p.baptism, print_.baptismLines)) return false;
     for (const EventPrint& m : p.marriages)
-      if (!section("Married:", m, 6)) return false;
-    if (p.death.present && !section("Died:", p.death, 5)) return false;
+      if (!section("Married:", m, print_.marriageLines)) return false;
+    if (p.death.present && !section("Died:", p.death, print_.deathLines)) return false;
     lineDown(page_);
     return true;
   }
@@ -252,6 +253,7 @@ class PersonListPrinter {
 
   ListPageSetup& s_;
   Database& db_;
+  const PeopleListPrint& print_;
   PageState page_;
   int xd_ = 0;
 };
@@ -319,15 +321,27 @@ int printPersonList(PrintDevice& device, PrintJob& job, Database& db,
         options.order == Order::kName ? sortByName(db, refnos) : sortByAge(db, refnos, false);
     if (sorted == 0) return 0;
   }
-  ListPageSetup setup{device,
-                      job,
-                      db,
-                      borders,
-                      personListTitle(db, options.first, options.last),
-                      "Person List",
-                      options.headers,
-                      options.footers};
-  PersonListPrinter out(setup, db);
+  return printPeopleList(device, job, db, refnos,
+                         {.title = personListTitle(db, options.first, options.last),
+                          .documentName = "Person List",
+                          .full = options.full,
+                          .headers = options.headers,
+                          .footers = options.footers},
+                         borders);
+}
+
+int printPeopleList(PrintDevice& device, PrintJob& job, Database& db,
+                    const std::vector<int>& refnos, const PeopleListPrint& print,
+                    const PageBorders& borders) {
+  ListPageSetup setup{.device = device,
+                      .job = job,
+                      .db = db,
+                      .borders = borders,
+                      .title = print.title,
+                      .documentName = print.documentName,
+                      .headers = print.headers,
+                      .footers = print.footers};
+  PersonListPrinter out(setup, db, print);
   bool failed = false;
   for (std::size_t i = 0; i < refnos.size() && !failed && !job.aborted(); ++i) {
     if (db.readPerson(refnos[i]) == 0) {
@@ -336,8 +350,8 @@ int printPersonList(PrintDevice& device, PrintJob& job, Database& db,
     }
     job.setProgressDetail("processing " + std::to_string(i + 1));
     if (db.PersonBuffer.surname[0] == 0) continue;
-    const PersonPrint p = gather(db, refnos[i], options.full);
-    failed = !(options.full ? out.full(p) : out.summary(p));
+    const PersonPrint p = gather(db, refnos[i], print.full);
+    failed = !(print.full ? out.full(p) : out.summary(p));
   }
   return out.finish(failed) ? out.pages() : 0;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "printing/list_page.h"
 #include "resources/messages.h"
@@ -44,5 +45,25 @@ std::string personListTitle(const Database& db, int first, int last);
 // number of pages that were printed (0 when none).
 int printPersonList(PrintDevice& device, PrintJob& job, Database& db,
                     const PersonListPrintOptions& options, const PageBorders& borders);
+
+// How a list of people prints: the title and document name of its pages,
+// the level, and the lines each block of a full print needs left on the
+// page, beyond its notes, before it starts there. The person list prints
+// with these lines; the relations list needs more before a baptism and a
+// death.
+struct PeopleListPrint {
+  std::string title;
+  std::string documentName;
+  bool full = false;
+  int birthLines = 7, baptismLines = 5, marriageLines = 6, deathLines = 5;
+  bool headers = true, footers = true;
+};
+
+// Prints the people of `refnos` in their order (slots without a surname
+// left out), reporting "processing %d" with the position from 1. A failed
+// read, a refused page or a Cancel abort the document. The pages printed.
+int printPeopleList(PrintDevice& device, PrintJob& job, Database& db,
+                    const std::vector<int>& refnos, const PeopleListPrint& print,
+                    const PageBorders& borders);
 
 }  // namespace tav

@@ -14,6 +14,7 @@
 #include "store/database.h"
 #include "ui/session.h"
 #include "views/event_list_window.h"
+#include "views/find_window.h"
 #include "views/go_name_dialog.h"
 #include "views/go_refno_dialog.h"
 #include "views/list_window.h"
@@ -28,13 +29,8 @@ constexpr std::string_view kClassName = "Personal";
 // The window's private message: open the person dialog on CurrentPerson,
 // which the last person dialog chose to go on to.
 constexpr int kOpenFollowOn = 1;
-
-// Commands of "PersonMenu" whose dialogs and windows are not part of the
-// program yet; they stay greyed until they are.
-constexpr int kNotYetAvailable[] = {
-    CMD_FIND,
-    CMD_RELATIVE_LIST,
-};
+// And the find window's: scroll to CurrentPerson.
+constexpr int kShowCurrent = 2;
 
 // The state of the person list, owned by its window.
 struct PersonListWindow {
@@ -58,7 +54,6 @@ bool create(WindowHandle window) {
   s->list.emplace(s->session.db, s->session.nav, metrics.averageCharWidth, metrics.lineHeight());
   setCaption(window, s->list->caption());
   showListScrollBar(window, s->list->model().scrollBar());
-  for (int command : kNotYetAvailable) enableMenuItem(window, command, false);
   return true;
 }
 
@@ -142,6 +137,9 @@ void command(PersonListWindow& s, WindowHandle window, int id) {
     case CMD_PRINT:
       print(s, window);
       break;
+    case CMD_FIND:
+      startFind(s.session, window);
+      break;
     default:
       break;
   }
@@ -175,6 +173,10 @@ std::intptr_t PERSONWNDPROC(WindowHandle window, const Message& message) {
       return 0;
     case MessageKind::kUser:
       if (message.id == kOpenFollowOn) openFollowOn(*s, window);
+      if (message.id == kShowCurrent && s->list->showCurrent()) invalidate(window);
+      return 0;
+    case MessageKind::kDestroy:
+      closeFind();
       return 0;
     case MessageKind::kCommand:
       command(*s, window, message.id);
@@ -208,6 +210,10 @@ WindowHandle openPersonList(Session& session) {
 
 WindowHandle personListWindow() {
   return findWindow(kClassName);
+}
+
+void postShowCurrent() {
+  if (const WindowHandle open = personListWindow()) post(open, Message::user(kShowCurrent));
 }
 
 void closePersonList() {

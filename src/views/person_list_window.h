@@ -19,6 +19,10 @@ WindowHandle openPersonList(Session& session);
 // The open person list, or 0.
 WindowHandle personListWindow();
 
+// The find window closed with another CurrentPerson: the open person list
+// scrolls to that person.
+void postShowCurrent();
+
 // Destroys the person list if it is open.
 void closePersonList();
 

@@ -18,16 +18,20 @@ struct PrintLev {
 constexpr PrintDialogControls kControls{PRINTLEV_PRINTER, PRINTLEV_WIDTH, PRINTLEV_HEIGHT,
                                         PRINTLEV_DEVICE_MODE};
 
-bool init(PrintLev& s, WindowHandle dialog) {
-  if (!initPrintDialog(s.printer, dialog)) return false;
+void init(WindowHandle dialog) {
+  PrintLev& s = *dialogState<PrintLev>(dialog);
+  if (!initPrintDialog(s.printer, dialog)) {
+    endDialog(dialog, 0);
+    return;
+  }
   checkRadioButton(dialog, PRINTLEV_FULL, PRINTLEV_SUMMARY, PRINTLEV_SUMMARY);
   checkRadioButton(dialog, PRINTLEV_BY_NAME, PRINTLEV_BY_AGE, PRINTLEV_BY_REFNO);
   setItemText(dialog, PRINTLEV_FROM, "First");
   setItemText(dialog, PRINTLEV_TO, "Last");
-  return true;
 }
 
-void pressOk(PrintLev& s, WindowHandle dialog) {
+void pressOk(WindowHandle dialog) {
+  PrintLev& s = *dialogState<PrintLev>(dialog);
   Session& session = s.printer.session;
   PersonListPrintOptions options;
   if (const std::optional<MessageId> refused = readPersonListSelection(
@@ -53,18 +57,9 @@ void pressOk(PrintLev& s, WindowHandle dialog) {
 std::intptr_t PRINTLEVDLGPROC(WindowHandle dialog, const Message& message) {
   PrintLev* s = dialogState<PrintLev>(dialog);
   if (s == nullptr) return 0;
-  switch (message.kind) {
-    case MessageKind::kInitDialog:
-      if (!init(*s, dialog)) endDialog(dialog, 0);
-      return 1;
-    case MessageKind::kCommand:
-      if (printDialogCommand(s->printer, dialog, message.id)) return 1;
-      if (message.id == PRINTLEV_OK) pressOk(*s, dialog);
-      if (message.id == PRINTLEV_CANCEL) endDialog(dialog, 0);
-      return 1;
-    default:
-      return 0;
-  }
+  return printDialogMessage(
+      s->printer, dialog, message,
+      {.fill = init, .okId = PRINTLEV_OK, .pressOk = pressOk, .cancelId = PRINTLEV_CANCEL});
 }
 
 int printPersonListDialog(Session& session, WindowHandle owner, PrintDevice& device,

@@ -40,7 +40,12 @@ LineContent SlotSelection::lineOf(int refno) const {
 }
 
 ListPaint SlotSelection::paint() {
-  return model_.paint([this](int refno) { return lineOf(refno); }, {}, 0);
+  ListPaint p = model_.paint([this](int refno) { return lineOf(refno); }, {}, 0);
+  if (!rules_.repaintFreeHighlighted) {
+    for (PaintLine& line : p.lines)
+      if (line.textColour == SystemColour::kGrayText) line.background = SystemColour::kWindow;
+  }
+  return p;
 }
 
 bool SlotSelection::scroll(ScrollRequest request, int thumbPosition) {

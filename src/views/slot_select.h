@@ -17,12 +17,15 @@ struct SlotSelectRules {
   // A double-click counts only on the line of a slot in use ("RelSel"), or
   // anywhere in the list ("IndSel").
   bool doubleClickOnPersonOnly = false;
+  // A free slot clicked is drawn grey on the window-text colour; a repaint
+  // keeps that ("IndSel") or draws it on the window colour ("RelSel").
+  bool repaintFreeHighlighted = true;
 };
 
-inline constexpr SlotSelectRules kRelationsSelectRules{.startAtCurrent = true,
-                                                       .doubleClickOnPersonOnly = true};
-inline constexpr SlotSelectRules kIndexSelectRules{.startAtCurrent = false,
-                                                   .doubleClickOnPersonOnly = false};
+inline constexpr SlotSelectRules kRelationsSelectRules{
+    .startAtCurrent = true, .doubleClickOnPersonOnly = true, .repaintFreeHighlighted = false};
+inline constexpr SlotSelectRules kIndexSelectRules{
+    .startAtCurrent = false, .doubleClickOnPersonOnly = false, .repaintFreeHighlighted = true};
 
 // The first line that shows `currentPerson` in a list of `slots` lines with
 // `visibleRows` whole lines: 1 for nobody; the person's slot, lowered to
@@ -43,6 +46,8 @@ class SlotSelection {
   int chosen() const { return chosen_; }
   // True once a double-click on the list pressed O&K.
   bool pickedInList() const { return picked_; }
+  // The dialog drops the person clicked (-1) when the user said No to them.
+  void setChosen(int refno) { chosen_ = refno; }
 
   // Refno and display string; a free slot's text begins with ".".
   LineContent lineOf(int refno) const;

@@ -244,6 +244,9 @@ TEST_F(DescendantChartWindowTest, ViewCommandsKeepOrCloseTheChart) {
     const WindowHandle w = openFromMenu(tom);
     if (c.command == CMD_INDEX)
       ui.expectDialog("IndexDlgBox", [](DialogDriver& d) { d.press(INDEX_CANCEL); });
+    // The main window asks whose relations to list.
+    if (c.command == CMD_RELATIVE_LIST)
+      ui.expectDialog("ShowRelDlgBox", [](DialogDriver& d) { d.press(SHOWREL_CANCEL); });
     ui.command(w, c.command);
     ui.pump();
     EXPECT_EQ(isWindow(w), !c.closes) << c.command;

@@ -28,8 +28,12 @@ std::vector<Message> messagesOf(WindowHandle window, MessageKind kind) {
 }
 
 TEST_F(Windows, CreationSendsCreateThenSizeAndTheWindowIsFoundByClass) {
-  const WindowHandle w = createWindow(
-      {.className = "Recorder", .caption = "Caf\xE9", .style = kVisible, .cx = 300, .cy = 200, .param = 77});
+  const WindowHandle w = createWindow({.className = "Recorder",
+                                       .caption = "Caf\xE9",
+                                       .style = kVisible,
+                                       .cx = 300,
+                                       .cy = 200,
+                                       .param = 77});
   ASSERT_NE(w, 0u);
   const auto kinds = kindsOf(w);
   ASSERT_GE(kinds.size(), 2u);
@@ -81,8 +85,12 @@ TEST_F(Windows, CloseDestroysByDefaultAndAStaleHandleIsHarmless) {
 
 TEST_F(Windows, DestroyTellsTheWindowBeforeItsChildrenAndOwnedWindows) {
   const WindowHandle parent = makeRecorder();
-  const WindowHandle child = createWindow(
-      {.className = "Swatch", .style = kChild | kVisible, .cx = 40, .cy = 20, .parent = parent, .id = 9});
+  const WindowHandle child = createWindow({.className = "Swatch",
+                                           .style = kChild | kVisible,
+                                           .cx = 40,
+                                           .cy = 20,
+                                           .parent = parent,
+                                           .id = 9});
   const WindowHandle owned = createWindow({.className = "Recorder", .parent = parent});
   ASSERT_NE(child, 0u);
   ASSERT_NE(owned, 0u);
@@ -96,6 +104,28 @@ TEST_F(Windows, DestroyTellsTheWindowBeforeItsChildrenAndOwnedWindows) {
   EXPECT_EQ(told, (std::vector<WindowHandle>{parent, child, owned}));
   EXPECT_FALSE(isWindow(child));
   EXPECT_FALSE(isWindow(owned));
+}
+
+// An owned window that closes another as it goes (the person list its find
+// window): the owner's destruction goes on over a stale handle.
+WindowHandle takenAlong = 0;
+std::intptr_t TAKERWNDPROC(WindowHandle window, const Message& message) {
+  if (message.kind == MessageKind::kDestroy) destroyWindow(takenAlong);
+  return defaultWindowProc(window, message);
+}
+
+TEST_F(Windows, AnOwnedWindowMayTakeAnotherWithItAsItGoes) {
+  registerClass({.name = "Taker", .procedure = TAKERWNDPROC});
+  const WindowHandle owner = makeRecorder();
+  const WindowHandle taker = createWindow({.className = "Taker", .parent = owner});
+  takenAlong = createWindow({.className = "Recorder", .parent = owner});
+  ASSERT_NE(taker, 0u);
+  ASSERT_NE(takenAlong, 0u);
+  destroyWindow(owner);
+  EXPECT_FALSE(isWindow(owner));
+  EXPECT_FALSE(isWindow(taker));
+  EXPECT_FALSE(isWindow(takenAlong));
+  EXPECT_TRUE(topLevelWindows().empty());
 }
 
 TEST_F(Windows, PostedMessagesArriveInOrderLaterAndNotAfterTheWindowWent) {

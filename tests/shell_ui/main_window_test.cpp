@@ -16,7 +16,9 @@
 #include "views/event_list_window.h"
 #include "views/direct_relations_window.h"
 #include "views/index_window.h"
+#include "views/find_window.h"
 #include "views/person_list_window.h"
+#include "views/relations_window.h"
 
 namespace tav::test {
 namespace {
@@ -54,8 +56,8 @@ class MainWindowTest : public ShellUiTest {
 
 const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE, CMD_BACKUP, CMD_DETAILS, CMD_PERSON_LIST,
                                              CMD_EVENT_LIST, CMD_ANCESTOR_CHART, CMD_DESCENDANT_CHART,
-                                             CMD_PREFERENCES, CMD_SCREEN_FONT, CMD_RESET_FONTS,
-                                             CMD_LINE_WIDTH, CMD_INDEX};
+                                             CMD_RELATIVE_LIST, CMD_PREFERENCES, CMD_SCREEN_FONT,
+                                             CMD_RESET_FONTS, CMD_LINE_WIDTH, CMD_INDEX};
 const std::vector<int> kNotBuiltYet = {CMD_CHECK_DATA, CMD_IMPORT_GEDCOM, CMD_EXTRACT};
 
 TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
@@ -252,6 +254,32 @@ TEST_F(MainWindowTest, ThePersonDialogsRelationsSavesAndOpensSummariesOfRelative
   });
   ui.doubleClick(list, {kate->x + 2, kate->y + 2});
   ui.command(main, CMD_CLOSE);
+}
+
+TEST_F(MainWindowTest, ClosingTheFileClosesTheFindAndRelationsWindowsFirst) {
+  Family f;
+  const WindowHandle main = start(closedFile(f));
+  ui.expectDialog("ShowRelDlgBox", [&](DialogDriver& d) {
+    d.type(SHOWREL_REFNO, "1");
+    ui.answer(kIdYes);
+    d.press(SHOWREL_OK);
+  });
+  ui.command(main, CMD_RELATIVE_LIST);
+  const WindowHandle relations = relationsListWindow();
+  ASSERT_NE(relations, 0u);
+  EXPECT_EQ(caption(relations), "Taviolin 2.2 - descendants of Smith, Ann");
+  ui.expectDialog("FindDlgBox", [](DialogDriver& d) {
+    d.type(FIND_TEXT, "smith");
+    d.press(FIND_OK);
+  });
+  ui.command(personListWindow(), CMD_FIND);
+  const WindowHandle found = findWindow();
+  ASSERT_NE(found, 0u);
+  ui.command(main, CMD_CLOSE);
+  EXPECT_FALSE(isWindow(relations));
+  EXPECT_FALSE(isWindow(found));
+  EXPECT_FALSE(mainDatabase()->isOpen());
+  EXPECT_FALSE(enabled(CMD_RELATIVE_LIST));
 }
 
 TEST_F(MainWindowTest, RecentFilesCloseUpAndTheOneOpenedMovesToTheTop) {

@@ -60,13 +60,13 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_HELP_USING, true},
       {CMD_HELP_INTRODUCTION, true},
       {CMD_PRINT, true},
-      {CMD_FIND, false},
+      {CMD_FIND, true},
       {CMD_ABOUT, true},
       {CMD_EVENT_LIST, true},
       {CMD_ANCESTOR_CHART, true},
       {CMD_DESCENDANT_CHART, true},
       {CMD_INDEX, true},
-      {CMD_RELATIVE_LIST, false},
+      {CMD_RELATIVE_LIST, true},
   };
   for (const auto& item : items) {
     const auto state = menuItem(w, item.command);

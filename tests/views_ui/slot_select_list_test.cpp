@@ -36,8 +36,6 @@ std::intptr_t PROBEDLGPROC(WindowHandle dialog, const Message& message) {
 
 class SlotSelectListTest : public PersonListFixture {
  protected:
-  SlotSelectListTest() { registerSlotSelectClasses(); }
-
   // Runs the probe dialog around a control of `className`, 112 dialog units
   // high, then `script`; the dialog is closed afterwards.
   void run(std::string_view className, const SlotSelectRules& rules,
@@ -125,6 +123,26 @@ TEST_F(SlotSelectListTest, ClickChoosesAPersonAndAFreeSlotChoosesNobody) {
     EXPECT_EQ(list.selection.chosen(), -1);
     EXPECT_EQ(okPresses, 0);
   });
+}
+
+TEST_F(SlotSelectListTest, AFreeSlotClickedStaysHighlightedOnRepaintInTheIndexListOnly) {
+  for (bool relations : {true, false}) {
+    run(relations ? kRelationsSelectClass : kIndexSelectClass,
+        relations ? kRelationsSelectRules : kIndexSelectRules,
+        [&](DialogDriver& d, SlotSelectList& list) {
+          const int lh = list.selection.model().lineHeight();
+          d.paint(kList);
+          ui.directDrawing().clear();
+          d.click(kList, {20, 6 * lh + lh / 2});  // slot 6 is free
+          ASSERT_EQ(ui.directDrawing().texts.size(), 1u);
+          EXPECT_EQ(ui.directDrawing().texts[0].background, systemColor(SystemColor::kHighlight));
+          const RecordingDC dc = d.paint(kList);
+          EXPECT_EQ(dc.texts.at(5).color, systemColor(SystemColor::kGrayText));
+          EXPECT_EQ(dc.texts.at(5).background,
+                    systemColor(relations ? SystemColor::kWindow : SystemColor::kHighlight))
+              << relations;
+        });
+  }
 }
 
 TEST_F(SlotSelectListTest, DoubleClickPressesOkOnAPersonOrAnywhereInTheIndexList) {

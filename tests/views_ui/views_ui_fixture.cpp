@@ -25,6 +25,9 @@ PersonListFixture::PersonListFixture() {
   registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
   registerPersonListClass();
   registerEventListClass();
+  registerFindClass();
+  registerRelationsClass();
+  registerSlotSelectClasses();
   mainCommands().clear();
   main = createWindow({.className = "Kovabin", .caption = "Taviolin 2.2", .style = kVisible});
   session.mainWindow = main;

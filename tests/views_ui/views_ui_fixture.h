@@ -15,8 +15,11 @@
 #include "support/ui_session.h"
 #include "ui/session.h"
 #include "views/event_list_window.h"
+#include "views/find_window.h"
 #include "views/person_list.h"
 #include "views/person_list_window.h"
+#include "views/relations_window.h"
+#include "views/slot_select_list.h"
 
 namespace tav::test {
 

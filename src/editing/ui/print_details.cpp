@@ -2,6 +2,7 @@
 
 #include "editing/event_print.h"
 #include "editing/person_print.h"
+#include "platform/host.h"
 #include "printing/plain_print_dialog.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
@@ -12,12 +13,12 @@
 namespace tav {
 namespace {
 
-constexpr PlainPrintDialog kPersonIds{
+constexpr PlainPrintDialog kPersonDialog{
     "PrintPersonDlgBox",
     {PRINTPERSON_PRINTER, PRINTPERSON_WIDTH, PRINTPERSON_HEIGHT, PRINTPERSON_DEVICE_MODE},
     PRINTPERSON_OK,
     PRINTPERSON_CANCEL};
-constexpr PlainPrintDialog kEventIds{
+constexpr PlainPrintDialog kEventDialog{
     "PrintEventDlgBox",
     {PRINTEVENT_PRINTER, PRINTEVENT_WIDTH, PRINTEVENT_HEIGHT, PRINTEVENT_DEVICE_MODE},
     PRINTEVENT_OK,
@@ -29,17 +30,9 @@ std::string progressText(MessageId progress, int refno) {
 
 }  // namespace
 
-std::intptr_t PRINTPERSONDLGPROC(WindowHandle dialog, const Message& message) {
-  return plainPrintDialogProc(kPersonIds, dialog, message);
-}
-
-std::intptr_t PRINTEVENTDLGPROC(WindowHandle dialog, const Message& message) {
-  return plainPrintDialogProc(kEventIds, dialog, message);
-}
-
 void printPerson(Session& session, WindowHandle owner, int refno) {
-  runPlainPrint(session, owner, kPersonIds, PRINTPERSONDLGPROC,
-                progressText(MSG_PRINTING_PERSON, refno),
+  // The dialog comes first and reads the default printer itself.
+  runPlainPrint(session, owner, kPersonDialog, progressText(MSG_PRINTING_PERSON, refno),
                 [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
                   printPersonDetails(device, job, session.db, borders, refno);
                 });
@@ -48,8 +41,7 @@ void printPerson(Session& session, WindowHandle owner, int refno) {
 }
 
 void printEvent(Session& session, WindowHandle owner, const EventRecord& event) {
-  runPlainPrint(session, owner, kEventIds, PRINTEVENTDLGPROC,
-                progressText(MSG_PRINTING_EVENT, event.refno),
+  runPlainPrint(session, owner, kEventDialog, progressText(MSG_PRINTING_EVENT, event.refno),
                 [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
                   printEventDetails(device, job, session.db, borders, event);
                 });

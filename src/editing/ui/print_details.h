@@ -17,7 +17,4 @@ void printPerson(Session& session, WindowHandle owner, int refno);
 // `event` as the caller holds it (the event dialogs' saved working copy).
 void printEvent(Session& session, WindowHandle owner, const EventRecord& event);
 
-std::intptr_t PRINTPERSONDLGPROC(WindowHandle dialog, const Message& message);
-std::intptr_t PRINTEVENTDLGPROC(WindowHandle dialog, const Message& message);
-
 }  // namespace tav

@@ -109,20 +109,21 @@ void press(SelectionList& s, WindowHandle list, int y) {
   if (y0 >= s.lineHeight && y0 < clientSize(list).cy - 1) drawRow(s, *dc, previous, y0, false);
 }
 
-void askAbout(SelectionList& s, WindowHandle dialog, int refno, const char* askFormat) {
+void askAbout(Session& session, int& chosen, WindowHandle dialog, int refno,
+              const char* askFormat) {
   char name[kDisplayStringSize] = {};
-  s.session.db.personDisplayString(refno, name);
+  session.db.personDisplayString(refno, name);
   MessageRequest ask;
   ask.text = formatText(askFormat, name);
   ask.caption = programTitle();
   ask.icon = MessageIcon::kQuestion;
   ask.buttons = MessageButtons::kYesNo;
   ask.defaultButton = kIdYes;
-  if (s.session.host.messageBox(dialog, ask) == kIdYes) {
-    s.chosen = refno;
+  if (session.host.messageBox(dialog, ask) == kIdYes) {
+    chosen = refno;
     endDialog(dialog, 1);
   } else {
-    s.chosen = kChosenNothing;
+    chosen = kChosenNothing;
   }
 }
 
@@ -164,9 +165,14 @@ std::intptr_t selectionListProc(SelectionList& s, WindowHandle list, const Messa
 }
 
 void pressSelect(SelectionList& s, WindowHandle dialog, int refnoEdit, const char* askFormat) {
-  Host& host = s.session.host;
-  const SelectStep step =
-      selectStep(s.session.db, s.choosable, s.chosen, itemText(dialog, refnoEdit), s.doubleClicked);
+  carryOutSelect(s.session, dialog, s.choosable, s.chosen, itemText(dialog, refnoEdit),
+                 s.doubleClicked, askFormat);
+}
+
+void carryOutSelect(Session& session, WindowHandle dialog, const Choosable& choosable, int& chosen,
+                    std::string_view typed, bool doubleClicked, const char* askFormat) {
+  Host& host = session.host;
+  const SelectStep step = selectStep(session.db, choosable, chosen, typed, doubleClicked);
   switch (step.kind) {
     case SelectStep::kClose:
       endDialog(dialog, 1);
@@ -178,15 +184,11 @@ void pressSelect(SelectionList& s, WindowHandle dialog, int refnoEdit, const cha
       showMessage(host, dialog, MSG_BAD_REFNO);
       break;
     case SelectStep::kAsk:
-      askAbout(s, dialog, step.refno, askFormat);
+      askAbout(session, chosen, dialog, step.refno, askFormat);
       break;
-    case SelectStep::kRefused: {
-      MessageRequest refused;
-      refused.text = formatText("Person %04d can not be selected", step.refno);
-      refused.caption = programTitle();
-      host.messageBox(dialog, refused);
+    case SelectStep::kRefused:
+      showMessageFormatted(host, dialog, MSG_CANNOT_SELECT_PERSON, step.refno);
       break;
-    }
     case SelectStep::kStay:
       break;
   }

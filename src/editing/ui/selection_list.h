@@ -42,5 +42,10 @@ std::intptr_t selectionListProc(SelectionList& s, WindowHandle list, const Messa
 // who may be chosen is asked about with `askFormat` ("Select %s") and on
 // Yes is `chosen` and the dialog ends with 1.
 void pressSelect(SelectionList& s, WindowHandle dialog, int refnoEdit, const char* askFormat);
+// The same for any list: `chosen` the person its rows chose (-1 none), the
+// edit's text `typed`. It ends the dialog with 1 once `chosen` stands, and
+// leaves -1 in `chosen` when the user said No to the person typed.
+void carryOutSelect(Session& session, WindowHandle dialog, const Choosable& choosable, int& chosen,
+                    std::string_view typed, bool doubleClicked, const char* askFormat);
 
 }  // namespace tav

@@ -444,15 +444,13 @@ void destroyWindow(WindowHandle window) {
   if (r == nullptr || r->destroying) return;
   r->destroying = true;
   qt::dispatch(window, {.kind = MessageKind::kDestroy});
-  // Children and owned windows go with it, after it was told. Each goes
-  // with what it owns in turn, so the records are looked up by handle
-  // afresh: one taken with an earlier one is not touched again.
+  // Children and owned windows go with it, after it was told. They are
+  // taken by handle: one that goes may take another with it (the person
+  // list closes the find window), whose handle is then stale and harmless.
   std::vector<WindowHandle> owned;
   for (WindowRecord* other : qt::allRecords())
     if (other->owner == window) owned.push_back(other->handle);
-  for (WindowHandle h : owned)
-    if (WindowRecord* other = record(h); other != nullptr && other->owner == window)
-      destroyWindow(h);
+  for (WindowHandle other : owned) destroyWindow(other);
   auto gone = qt::takeRecord(window);
   if (gone == nullptr) return;
   for (auto& [id, timer] : gone->timers) timer->stop();

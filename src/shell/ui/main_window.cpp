@@ -36,6 +36,7 @@
 #include "ui/about_dialog.h"
 #include "ui/session.h"
 #include "views/direct_relations_window.h"
+#include "views/find_window.h"
 #include "views/person_list.h"
 #include "views/slot_select_list.h"
 
@@ -364,6 +365,7 @@ void registerWindowClasses() {
   registerPersonSelectClass();
   registerLinkSelectClass();
   registerSlotSelectClasses();
+  registerFindClass();
 }
 
 void setMainWindowSetup(const MainWindowSetup& setup) { nextSetup = setup; }

@@ -7,6 +7,7 @@
 #include "views/event_list_window.h"
 #include "views/index_window.h"
 #include "views/person_list_window.h"
+#include "views/relations_window.h"
 
 namespace tav {
 namespace {
@@ -18,7 +19,7 @@ constexpr ViewRow kViews[] = {
      closeAncestorChart},
     {"Familytree", CMD_DESCENDANT_CHART, registerDescendantChartClass, openDescendantChartView,
      closeDescendantChart},
-    {"Relations", CMD_RELATIVE_LIST},
+    {"Relations", CMD_RELATIVE_LIST, registerRelationsClass, openRelationsList, closeRelationsList},
     {"Index", CMD_INDEX, registerIndexClass, openIndex, closeIndex},
     // Opened from the person dialog and the summary only.
     {"DirRels", 0, registerDirectRelationsClasses, nullptr, closeDirectRelations},
