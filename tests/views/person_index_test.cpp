@@ -117,6 +117,12 @@ TEST_F(PersonIndexTest, GrowsPastTheSlotsAndStopsAtTheLineLimitWithItsMessage) {
               scope == IndexScope::kAncestors ? MSG_ANCESTORS_FAILED : MSG_DESCENDANTS_FAILED);
     EXPECT_TRUE(loop.entries.empty()) << "nothing built is kept";
   }
+  // A chosen person who cannot be read.
+  h.host.clear();
+  PersonIndex unread;
+  EXPECT_FALSE(buildPersonIndex(h.db, h.host, 0, IndexScope::kAncestors, IndexShow::kParents, false,
+                                h.db.maxPeople + 1, unread));
+  EXPECT_EQ(h.host.messages.back().id, MSG_FILE_CORRUPT);
   PersonIndex none;
   Family empty;
   EXPECT_FALSE(buildPersonIndex(empty.db, empty.host, 0, IndexScope::kEverybody,

@@ -7,6 +7,7 @@
 #include "platform/session.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
+#include "support/recording_printer.h"
 #include "views/slot_select_list.h"
 #include "views_ui/views_ui_fixture.h"
 
@@ -94,6 +95,32 @@ TEST_F(IndexWindowTest, AShortIndexPaintsAndScrollsWithinItsLinesInAnyWindow) {
   ui.key(w, kKeyF1);
   EXPECT_EQ(helpTopicShown(), "Using Taviolin");
   closeHelp();
+}
+
+// The dialog first with every window disabled, then the pages; each
+// window has its state back afterwards.
+TEST_F(IndexWindowTest, PrintsThroughItsDialogWithTheWindowsDisabledMeanwhile) {
+  RecordingPrinter printer;
+  ui.expectDialog("IndexDlgBox", [](DialogDriver& d) { d.press(INDEX_OK); });
+  const WindowHandle w = openIndex(session);
+  ASSERT_NE(w, 0u);
+  ui.expectDialog("PrintIndexDlgBox", [&](DialogDriver& d) {
+    EXPECT_FALSE(isWindowEnabled(w));
+    EXPECT_FALSE(isWindowEnabled(main));
+    d.press(PRINTINDEX_OK);
+  });
+  ui.command(w, CMD_PRINT);
+  ASSERT_EQ(printer.documents.size(), 1u);
+  const PrintedDocument& doc = printer.documents[0];
+  EXPECT_EQ(doc.end, PrintedDocument::End::kEnded);
+  EXPECT_NE(doc.name.find(" - Index"), std::string::npos);
+  EXPECT_TRUE(doc.pages.at(0).findText("The Joneses").has_value()) << "everybody: the file's title";
+  EXPECT_TRUE(doc.pages.at(0).findText("Jones, Mary").has_value());
+  EXPECT_TRUE(isWindowEnabled(w));
+  EXPECT_TRUE(isWindowEnabled(main));
+  ui.expectDialog("PrintIndexDlgBox", [](DialogDriver& d) { d.press(PRINTINDEX_CANCEL); });
+  ui.command(w, CMD_PRINT);
+  EXPECT_EQ(printer.documents.size(), 1u);
 }
 
 TEST_F(IndexWindowTest, ARefusedWindowFreesTheIndexOnceWithOneMessage) {
