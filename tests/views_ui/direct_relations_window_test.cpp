@@ -7,6 +7,7 @@
 
 #include "editing/ui/summary_dialogs.h"
 #include "platform/screen.h"
+#include "platform/session.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "support/recording_printer.h"
@@ -149,6 +150,40 @@ TEST_F(DirectRelationsWindowTest, ListsKeepOneSelectionAcrossThemAndOpenSummarie
   EXPECT_EQ(scrollRange(siblings, ScrollBar::kVertical).max, 1);
   ui.press(w, DIRRELS_OK);
   EXPECT_TRUE(isWindowEnabled(owner));
+}
+
+// Six children: the list scrolls by its keys, bar and wheel, no further
+// than to leave three names in view; F1 opens the help.
+TEST_F(DirectRelationsWindowTest, ANameListScrollsByKeysBarAndWheelAndF1OpensHelp) {
+  for (int i = 0; i < 4; ++i) f.person("Brown", "Kid " + std::to_string(i)).parents(bob, kate);
+  const WindowHandle w = open(kate, 0);
+  ASSERT_NE(w, 0u);
+  const WindowHandle children = dialogItem(w, DIRRELS_CHILDREN);
+  ASSERT_NE(children, 0u);
+  const auto topOf = [&] {
+    ui.paint(children);
+    return scrollPosition(children, ScrollBar::kVertical);
+  };
+  EXPECT_EQ(scrollRange(children, ScrollBar::kVertical).max, 4) << "0 .. count - 1";
+  const struct {
+    int key;
+    int top;
+  } keys[] = {{kKeyEnd, 2}, {kKeyDown, 2},     {kKeyPageUp, 0}, {kKeyDown, 1},
+              {kKeyUp, 0},  {kKeyPageDown, 2}, {kKeyHome, 0}};
+  for (const auto& k : keys) {
+    ui.key(children, k.key);
+    EXPECT_EQ(topOf(), k.top) << "key " << k.key;
+  }
+  ui.wheel(children, -kWheelNotch);
+  EXPECT_EQ(topOf(), 2) << "three lines a notch, kept to the bottom";
+  ui.useScrollBar(children, ScrollRequest::kLineUp);
+  EXPECT_EQ(topOf(), 1);
+  EXPECT_EQ(ui.paint(children).texts.front().text, "Brown, Kid 0") << "drawn from the first shown";
+  setHelpFolder(TAV_HELP_DIR);
+  ui.key(children, kKeyF1);
+  EXPECT_EQ(helpTopicShown(), "Using Taviolin");
+  closeHelp();
+  closeDirectRelations();
 }
 
 TEST_F(DirectRelationsWindowTest, RefusesTooLargeAChartFontAndFailedCreationsOnce) {
