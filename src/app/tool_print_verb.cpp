@@ -16,7 +16,10 @@
 #include "printing/refno_range.h"
 #include "resources/show_message.h"
 #include "store/database.h"
+#include "views/direct_relations_print.h"
 #include "views/event_list_print.h"
+#include "views/index_print.h"
+#include "views/person_index.h"
 #include "views/person_list_print.h"
 
 namespace tav {
@@ -81,6 +84,29 @@ int printEvent(PrintRequest& r) {
   return printEventDetails(r.device, r.job, r.db, standardBorders(r.device.info()), event);
 }
 
+// The index of everybody, with children (or --parents), sorted by name
+// with --sort name.
+int printIndexOfAll(PrintRequest& r) {
+  const ToolArgs& a = r.args;
+  PersonIndex index;
+  const IndexShow show = a.has("parents") ? IndexShow::kParents : IndexShow::kChildren;
+  if (!buildPersonIndex(r.db, r.db.host(), 0, IndexScope::kEverybody, show,
+                        a.value("sort").value_or("refno") == "name", -1, index))
+    return -1;
+  return printIndex(r.device, r.job, r.db, standardBorders(r.device.info()), index,
+                    IndexScope::kEverybody, -1);
+}
+
+// A person's direct relations on one page.
+int printRelativesOf(PrintRequest& r) {
+  DirectRelatives relatives;
+  if (r.db.personFree(r.refno) || !collectDirectRelatives(r.db, r.refno, relatives)) {
+    toolFailure("there is no person " + std::to_string(r.refno));
+    return -1;
+  }
+  return printDirectRelations(r.device, r.job, r.db, standardBorders(r.device.info()), relatives);
+}
+
 // What can be printed: the word after OUT.pdf, whether a refno follows it,
 // the options it takes, and the print-out, which returns its pages (0 none,
 // -1 refused).
@@ -99,6 +125,8 @@ const PrintSubject kSubjects[] = {
     {"events", false, {"full", "from", "to"}, printEvents},
     {"person", true, {}, printPerson},
     {"event", true, {}, printEvent},
+    {"index", false, {"sort", "parents"}, printIndexOfAll},
+    {"relatives", true, {}, printRelativesOf},
 };
 
 // Every option given is one the subject takes.
@@ -130,7 +158,7 @@ bool startPrintingWithoutDisplay() {
 
 int runPrint(int argc, char** argv) {
   auto args = parseToolArgs(argc, argv, {"sort", "names", "from", "to"},
-                            {"full", "no-headers", "no-footers"});
+                            {"full", "no-headers", "no-footers", "parents"});
   if (!args || args->positional.size() < 3) return toolUsage();
   const PrintSubject* subject = subjectNamed(args->positional[2]);
   if (subject == nullptr || args->positional.size() != (subject->takesRefno ? 4u : 3u) ||

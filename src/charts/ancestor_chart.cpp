@@ -35,17 +35,6 @@ void takePerson(AncestorEntry& entry, const PersonRecord& person, DC& dc) {
   ancestorBoxText(entry, dc);
 }
 
-std::string datesText(int born, int died) {
-  char text[40] = {};
-  if (born > 0 && died > 0)
-    std::snprintf(text, sizeof text, "(%d - %d)", born, died);
-  else if (born > 0)
-    std::snprintf(text, sizeof text, "(born %d)", born);
-  else if (died > 0)
-    std::snprintf(text, sizeof text, "(died %d)", died);
-  return text;
-}
-
 }  // namespace
 
 int ancestorGenerations(int stored) {
@@ -158,7 +147,7 @@ BoxText ancestorBoxLines(const AncestorEntry& entry) {
   std::string f = entry.chartForenames;
   if (s.size() + 4 < f.size() && f.size() > 8) f = f.substr(0, f.find_first_of(" ,"));
   BoxText box;
-  const std::string dates = datesText(entry.birthYear, entry.deathYear);
+  const std::string dates = yearsText(entry.birthYear, entry.deathYear);
   const std::string comma = f.empty() ? "" : ",";
   if (f.size() + s.size() > 11) {
     box.lines[0] = s + comma;

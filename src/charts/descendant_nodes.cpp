@@ -9,6 +9,7 @@
 #include "charts/descendant_chart.h"
 #include "resources/show_message.h"
 #include "store/families.h"
+#include "store/person_text.h"
 
 namespace tav {
 namespace {
@@ -246,39 +247,9 @@ void orderDescendantEntries(DescendantChart& chart) {
 
 namespace {
 
-// The forenames a box has room for: whole below 31 characters, else the
-// first 31 cut back to their last space, comma or hyphen.
-std::string boxForenames(const char* forenames) {
-  std::string f = forenames;
-  if (f.size() < 31) return f;
-  f.resize(31);
-  const std::size_t cut = f.find_last_of(" ,-");
-  if (cut != std::string::npos) f.resize(cut);
-  return f;
-}
-
 DescendantBoxText personBoxText(const PersonRecord& p, bool shownElsewhere) {
-  DescendantBoxText text;
-  const std::string surname = p.surname;
-  const std::string forenames = boxForenames(p.forenames);
-  if (surname.size() + forenames.size() + 8 < 30) {
-    text.line1 = forenames.empty() ? surname : surname + ", " + forenames;
-  } else {
-    text.line1 = surname;
-    if (surname.size() < 31 && !forenames.empty()) text.line1 += ",";
-    text.line2 = forenames;
-  }
-  char dates[32] = "";
-  if (shownElsewhere)
-    std::snprintf(dates, sizeof dates, "(shown elsewhere)");
-  else if (p.birthYear > 0 && p.deathYear > 0)
-    std::snprintf(dates, sizeof dates, "(%d - %d)", p.birthYear, p.deathYear);
-  else if (p.birthYear > 0)
-    std::snprintf(dates, sizeof dates, "(born %d)", p.birthYear);
-  else if (p.deathYear > 0)
-    std::snprintf(dates, sizeof dates, "(died %d)", p.deathYear);
-  text.dates = dates;
-  return text;
+  const PersonBoxLines box = personBoxLines(p);
+  return {box.line1, box.line2, shownElsewhere ? "(shown elsewhere)" : box.years};
 }
 
 int addText(DescendantChart& chart, DescendantBoxText text) {

@@ -43,6 +43,14 @@ struct EditingState {
   // while one is not set, its button is greyed.
   std::function<void(WindowHandle owner, int refno)> openAncestorChart;
   std::function<void(WindowHandle owner, int refno)> openDescendantChart;
+  // The direct relations window of `refno` above `owner`, which it keeps
+  // disabled while it is open: mode 1 from the person dialog (a
+  // double-click opens a relative's summary), 0 from the summary. Set by
+  // the main window; while it is not set, "&Relations" is greyed.
+  std::function<void(WindowHandle owner, int refno, int mode)> openDirectRelations;
+  // True while a direct relations window is open (the summary greys its
+  // "&Relations" then).
+  std::function<bool()> directRelationsOpen;
 };
 
 }  // namespace tav

@@ -16,6 +16,10 @@ Color systemColor(SystemColor role);
 // screen's when there is no window yet.
 Rect screenWorkArea();
 
+// The width of a vertical scroll bar (the height of a horizontal one), in
+// pixels, as the desktop draws them.
+int scrollBarWidth();
+
 // The faces of the screen, one per typeface, in the desktop's order.
 std::vector<FontFace> enumerateFonts();
 

@@ -120,6 +120,12 @@ enum WindowStyle : std::uint32_t {
   kHScrollBar = 1u << 2,
   kVisible = 1u << 3,       // shown at once
   kThinBorder = 1u << 4,    // child windows: a one-pixel frame
+  // A top-level pop-up with a dialog frame and no desktop caption: no title
+  // bar, a fixed size and a thin frame, kept above its owner. It takes
+  // input on its own whether or not its owner is enabled, so a modal
+  // dialog's pop-up is usable while it keeps that dialog disabled (every
+  // other window stays blocked by the dialog).
+  kPopup = 1u << 5,
 };
 
 inline constexpr int kDefaultPosition = -0x8000;
@@ -211,6 +217,16 @@ void post(WindowHandle window, const Message& message);
 void setTimer(WindowHandle window, int id, int milliseconds);
 void killTimer(WindowHandle window, int id);
 
+// ---- Push buttons inside a window (dialogs have theirs from the template)
+
+// Creates a push button numbered `id` at `at` in the client area of
+// `window`; pressing it sends the window kCommand with `id` and
+// kButtonClicked. The default button is also pressed by Enter while the
+// window has the focus. The button, or 0 when `window` is not a window. It
+// is found again by dialogItem(window, id) and goes with the window.
+WindowHandle createPushButton(WindowHandle window, int id, std::string_view text, const Rect& at,
+                              bool isDefault = false);
+
 // ---- Scroll bars (of windows created with kVScrollBar / kHScrollBar)
 
 enum class ScrollBar { kVertical, kHorizontal };
@@ -295,7 +311,8 @@ std::string dialogName(WindowHandle dialog);
 
 // ---- Controls of dialogs, addressed by their number
 
-WindowHandle dialogItem(WindowHandle dialog, int id);  // 0 when there is none
+// 0 when there is none. Of a window: its push button or child window `id`.
+WindowHandle dialogItem(WindowHandle dialog, int id);
 int controlId(WindowHandle control);                    // 0 for windows that are no control
 
 // Static texts, buttons, edits, group boxes: sets the text shown (an edit

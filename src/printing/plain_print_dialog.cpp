@@ -1,5 +1,7 @@
 #include "printing/plain_print_dialog.h"
 
+#include "printing/print_command.h"
+
 namespace tav {
 namespace {
 
@@ -35,6 +37,20 @@ int plainPrintDialog(Session& session, WindowHandle owner, PrintDevice* device,
                      const PlainPrintDialog& dialog, PageBorders& borders) {
   PlainPrint state{{session, device, dialog.controls}, dialog, borders};
   return dialogBox(owner, dialog.templateName, PLAINPRINTDLGPROC, state) == 1 ? 1 : 0;
+}
+
+void runPlainPrint(Session& session, WindowHandle owner, const PlainPrintDialog& dialog,
+                   const std::string& progressText, const PlainPrintOut& printOut) {
+  PageBorders borders;
+  runPrintCommand(
+      session, owner,
+      {.order = PrintCommand::Order::kDialogFirst,
+       .dialog =
+           [&](WindowHandle dialogOwner, PrintDevice* device) {
+             return plainPrintDialog(session, dialogOwner, device, dialog, borders);
+           },
+       .progressText = progressText,
+       .printOut = [&](PrintDevice& device, PrintJob& job) { printOut(device, job, borders); }});
 }
 
 }  // namespace tav

@@ -144,6 +144,7 @@ std::span<const DialogTemplate> relativeEditingDialogs();
 std::span<const DialogTemplate> printingDialogs();
 std::span<const DialogTemplate> printOutDialogs();
 std::span<const DialogTemplate> interchangeDialogs();
+std::span<const DialogTemplate> indexDialogs();
 std::span<const DialogTemplate> viewDialogs();
 
 }  // namespace tav::res

@@ -160,7 +160,8 @@ const std::vector<DialogTemplate>& everyDialog() {
     std::vector<DialogTemplate> v(std::begin(kDialogs), std::end(kDialogs));
     for (std::span<const DialogTemplate> table :
          {personEditingDialogs(), eventEditingDialogs(), relativeEditingDialogs(),
-          printingDialogs(), printOutDialogs(), interchangeDialogs(), viewDialogs()})
+          printingDialogs(), printOutDialogs(), interchangeDialogs(), viewDialogs(),
+          indexDialogs()})
       v.insert(v.end(), table.begin(), table.end());
     return v;
   }();

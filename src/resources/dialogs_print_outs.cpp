@@ -1,6 +1,7 @@
-// Dialog templates of the event list's print dialog, of the person and
-// event print-outs, of the error report and of the two charts' print-outs, in
-// the conventions of dialog_kit.h. Each starts with the printer rows every print dialog has.
+// Dialog templates of the event list's print dialog and of the person, event,
+// index, direct relations, error report and chart print-outs, in the
+// conventions of dialog_kit.h. Each starts with the printer rows every print
+// dialog has.
 #include <array>
 
 #include "resources/dialog_kit.h"
@@ -60,6 +61,12 @@ constexpr auto kPrintPerson =
 constexpr auto kPrintEvent =
     join(printerRows(PRINTEVENT_PRINTER, PRINTEVENT_WIDTH, PRINTEVENT_HEIGHT),
          buttonRow(PRINTEVENT_DEVICE_MODE, PRINTEVENT_OK, PRINTEVENT_CANCEL, 42));
+constexpr auto kPrintPersRels =
+    join(printerRows(PRINTPERSRELS_PRINTER, PRINTPERSRELS_WIDTH, PRINTPERSRELS_HEIGHT),
+         buttonRow(PRINTPERSRELS_DEVICE_MODE, PRINTPERSRELS_OK, PRINTPERSRELS_CANCEL, 42));
+constexpr auto kPrintIndex =
+    join(printerRows(PRINTINDEX_PRINTER, PRINTINDEX_WIDTH, PRINTINDEX_HEIGHT),
+         buttonRow(PRINTINDEX_DEVICE_MODE, PRINTINDEX_OK, PRINTINDEX_CANCEL, 42));
 
 // ---- PrintErrDlgBox: the error report, the printer and nothing more; its
 // paper reads "Page width:" and "height:".
@@ -148,6 +155,9 @@ constexpr DialogTemplate kDialogs[] = {
      kPrintDesc},
     {"PrintFindDlgBox", "Taviolin - print names found", kWidth, 63, kFace, kPoints, kPrintFind},
     {"PrintRelDlgBox", "Taviolin - print relations", kWidth, 123, kFace, kPoints, kPrintRel},
+    {"PrintPersRelsDlgBox", "Taviolin - print relations", kWidth, 63, kFace, kPoints,
+     kPrintPersRels},
+    {"PrintIndexDlgBox", "Taviolin - print index", kWidth, 63, kFace, kPoints, kPrintIndex},
 };
 
 }  // namespace

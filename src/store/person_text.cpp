@@ -69,6 +69,44 @@ void appendYears(std::string& out, const PersonRecord& p) {
   out += buf;
 }
 
+std::string yearsText(int born, int died) {
+  char text[40] = {};
+  if (born > 0 && died > 0)
+    std::snprintf(text, sizeof text, "(%d - %d)", born, died);
+  else if (born > 0)
+    std::snprintf(text, sizeof text, "(born %d)", born);
+  else if (died > 0)
+    std::snprintf(text, sizeof text, "(died %d)", died);
+  return text;
+}
+
+namespace {
+
+std::string boxForenames(const std::string& forenames) {
+  if (forenames.size() < 31) return forenames;
+  std::string f = forenames.substr(0, 31);
+  const std::size_t cut = f.find_last_of(" ,-");
+  if (cut != std::string::npos) f.resize(cut);
+  return f;
+}
+
+}  // namespace
+
+PersonBoxLines personBoxLines(const PersonRecord& p) {
+  PersonBoxLines box;
+  const std::string surname = fieldText(p.surname);
+  const std::string forenames = boxForenames(fieldText(p.forenames));
+  if (surname.size() + forenames.size() + 8 < 30) {
+    box.line1 = forenames.empty() ? surname : surname + ", " + forenames;
+  } else {
+    box.line1 = surname;
+    if (surname.size() < 31 && !forenames.empty()) box.line1 += ",";
+    box.line2 = forenames;
+  }
+  box.years = yearsText(p.birthYear, p.deathYear);
+  return box;
+}
+
 std::string firstForename(const PersonRecord& p) {
   const std::string forenames = fieldText(p.forenames);
   if (forenames.size() <= 31) return forenames;

@@ -13,6 +13,18 @@ namespace tav {
 std::string nameForWidth(const PersonRecord& p, int n);
 // Appends "  (b - d)", "  (born b)" or "  (died d)" as the years allow.
 void appendYears(std::string& out, const PersonRecord& p);
+// "(b - d)", "(born b)", "(died d)" or "", as the years above 0 allow.
+std::string yearsText(int born, int died);
+// What a person's box shows in the descendant chart and the direct
+// relations window: the surname and forenames on one line when they are
+// short together, else the surname (with a comma before forenames) and the
+// forenames on two; then the years. Forenames longer than 30 characters
+// are cut back to the last blank, comma or hyphen of their first 31 (or to
+// 31 when there is none).
+struct PersonBoxLines {
+  std::string line1, line2, years;
+};
+PersonBoxLines personBoxLines(const PersonRecord& p);
 // The forenames cut to at most 31 characters at a word break.
 std::string firstForename(const PersonRecord& p);
 // True when the surname or forenames contain `upper` (already upper case).

@@ -21,12 +21,6 @@ namespace {
 
 constexpr std::string_view kClassName = "Events";
 
-// Commands of "EventsMenu" whose dialogs and windows are not part of the
-// program yet; they stay greyed until they are.
-constexpr int kNotYetAvailable[] = {
-    CMD_INDEX,
-};
-
 // The state of the event list, owned by its window.
 struct EventListWindow {
   Session& session;
@@ -46,7 +40,6 @@ bool create(WindowHandle window) {
   s->list.emplace(s->session.db, s->session.nav, metrics.averageCharWidth, metrics.lineHeight());
   setCaption(window, s->list->caption());
   showListScrollBar(window, s->list->model().scrollBar());
-  for (int command : kNotYetAvailable) enableMenuItem(window, command, false);
   s->list->fillTitleCache(s->session.host);
   return true;
 }

@@ -32,12 +32,6 @@ constexpr int kOpenFollowOn = 1;
 // And the find window's: scroll to CurrentPerson.
 constexpr int kShowCurrent = 2;
 
-// Commands of "PersonMenu" whose dialogs and windows are not part of the
-// program yet; they stay greyed until they are.
-constexpr int kNotYetAvailable[] = {
-    CMD_INDEX,
-};
-
 // The state of the person list, owned by its window.
 struct PersonListWindow {
   // Spelled out: clang 14 lacks parenthesised aggregate initialisation,
@@ -60,7 +54,6 @@ bool create(WindowHandle window) {
   s->list.emplace(s->session.db, s->session.nav, metrics.averageCharWidth, metrics.lineHeight());
   setCaption(window, s->list->caption());
   showListScrollBar(window, s->list->model().scrollBar());
-  for (int command : kNotYetAvailable) enableMenuItem(window, command, false);
   return true;
 }
 

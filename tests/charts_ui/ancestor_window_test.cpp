@@ -17,6 +17,7 @@
 #include "support/family.h"
 #include "support/ui_session.h"
 #include "ui/session.h"
+#include "views/direct_relations_window.h"
 #include "views/person_list.h"
 #include "views/person_list_window.h"
 
@@ -155,6 +156,34 @@ TEST_F(AncestorWindowTest, ZoomsInPowersOfTwoAndGreysEachItemAtItsLimit) {
   EXPECT_TRUE(menuEnabled(w, CMD_ZOOM_IN));
   EXPECT_EQ(std::abs(ui.paint(w).texts.at(0).font.height), 4) << "never below four units";
   EXPECT_EQ(scrollPosition(w, ScrollBar::kVertical), 16) << "the view stays where it was";
+}
+
+// The direct relations window draws in its own chart font at natural size:
+// a chart zoomed meanwhile keeps its zoom, its font and its boxes.
+TEST_F(AncestorWindowTest, TheDirectRelationsWindowLeavesAZoomedChartAsItWas) {
+  registerDirectRelationsClasses();
+  const WindowHandle w = open(kim);
+  ui.command(w, CMD_ZOOM_IN);
+  ui.command(w, CMD_ZOOM_IN);  // 256
+  const RecordingDC before = ui.paint(w);
+  const WindowHandle relations = openDirectRelations(session, main, kim, 0);
+  ASSERT_NE(relations, 0u);
+  int boxFont = 0;
+  const RecordingDC drawn = ui.paint(relations);
+  for (const DrawnText& t : drawn.texts)
+    if (t.text == "Child, Kim") boxFont = std::abs(t.font.height);
+  EXPECT_EQ(boxFont * 4, std::abs(before.texts.at(0).font.height))
+      << "the window at natural size, the chart at four times it";
+  closeDirectRelations();
+  const RecordingDC after = ui.paint(w);
+  EXPECT_EQ(after.textStrings(), before.textStrings());
+  EXPECT_EQ(after.texts.at(0).font, before.texts.at(0).font);
+  EXPECT_EQ(after.texts.at(0).x, before.texts.at(0).x);
+  EXPECT_EQ(after.texts.at(0).y, before.texts.at(0).y);
+  EXPECT_TRUE(menuEnabled(w, CMD_ZOOM_IN)) << "256 can still be doubled";
+  ui.command(w, CMD_ZOOM_IN);
+  ui.command(w, CMD_ZOOM_IN);  // 1024, the largest
+  EXPECT_FALSE(menuEnabled(w, CMD_ZOOM_IN)) << "the chart went on from 256";
 }
 
 TEST_F(AncestorWindowTest, AZoomThatCannotBeBuiltKeepsTheChartAndItsZoom) {

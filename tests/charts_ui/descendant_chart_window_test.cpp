@@ -245,6 +245,8 @@ TEST_F(DescendantChartWindowTest, ViewCommandsKeepOrCloseTheChart) {
                   {CMD_CLOSE, true}};
   for (const auto& c : commands) {
     const WindowHandle w = openFromMenu(tom);
+    if (c.command == CMD_INDEX)
+      ui.expectDialog("IndexDlgBox", [](DialogDriver& d) { d.press(INDEX_CANCEL); });
     // The main window asks whose relations to list.
     if (c.command == CMD_RELATIVE_LIST)
       ui.expectDialog("ShowRelDlgBox", [](DialogDriver& d) { d.press(SHOWREL_CANCEL); });

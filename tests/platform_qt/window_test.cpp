@@ -416,6 +416,93 @@ TEST_F(Windows, ADisabledWindowTakesNoInput) {
   EXPECT_TRUE(messagesOf(w, K::kKeyDown).empty());
 }
 
+// A modal dialog's pop-up: it keeps its owner disabled and must still take
+// input, and it comes back as the program left it when the owner's state
+// changes around it (a print job disables and enables everything).
+TEST_F(Windows, APopUpTakesInputWhileItsOwnerIsDisabled) {
+  const WindowHandle owner = makeRecorder();
+  enableWindow(owner, false);
+  const WindowHandle popup = createWindow({.className = "Recorder",
+                                           .style = kPopup | kVisible,
+                                           .x = 40,
+                                           .y = 30,
+                                           .cx = 200,
+                                           .cy = 150,
+                                           .parent = owner});
+  ASSERT_NE(popup, 0u);
+  EXPECT_EQ(windowRect(popup), (Rect{40, 30, 240, 180})) << "placed and sized as asked";
+  EXPECT_FALSE(qt::record(popup)->widget->windowFlags().testFlag(Qt::WindowTitleHint) &&
+               !qt::record(popup)->widget->windowFlags().testFlag(Qt::FramelessWindowHint))
+      << "no desktop caption";
+  EXPECT_EQ(qt::record(popup)->widget->minimumSize(), qt::record(popup)->widget->maximumSize())
+      << "a fixed size";
+  EXPECT_TRUE(isWindowEnabled(popup));
+  received().clear();
+  ui.click(popup, {10, 20});
+  EXPECT_EQ(messagesOf(popup, K::kButtonDown).size(), 1u);
+  EXPECT_FALSE(isWindowEnabled(owner));
+
+  enableWindow(owner, true);
+  enableWindow(owner, false);
+  EXPECT_TRUE(isWindowEnabled(popup)) << "the owner's changes leave the pop-up as it was";
+  enableWindow(popup, false);
+  enableWindow(owner, true);
+  EXPECT_FALSE(isWindowEnabled(popup)) << "and one the program disabled stays so";
+  destroyWindow(owner);
+  EXPECT_FALSE(isWindow(popup)) << "it goes with its owner";
+}
+
+TEST_F(Windows, PushButtonsInAWindowSendItTheirCommand) {
+  const WindowHandle w = makeRecorder();
+  const WindowHandle ok = createPushButton(w, 4, "OK", {200, 100, 260, 124}, true);
+  const WindowHandle print = createPushButton(w, 5, "Print", {130, 100, 190, 124});
+  ASSERT_NE(ok, 0u);
+  ASSERT_NE(print, 0u);
+  EXPECT_EQ(dialogItem(w, 4), ok);
+  EXPECT_EQ(dialogItem(w, 5), print);
+  EXPECT_EQ(dialogItem(w, 6), 0u);
+  EXPECT_EQ(createPushButton(0, 7, "x", {0, 0, 10, 10}), 0u);
+  received().clear();
+  ui.press(w, 5);
+  ui.key(w, kKeyReturn);
+  const auto commands = messagesOf(w, K::kCommand);
+  ASSERT_EQ(commands.size(), 2u) << "the button, then Enter for the default one";
+  EXPECT_EQ(commands[0].id, 5);
+  EXPECT_EQ(commands[0].code, kButtonClicked);
+  EXPECT_EQ(commands[1].id, 4);
+  enableWindow(print, false);
+  EXPECT_NONFATAL_FAILURE(ui.press(w, 5), "disabled");
+  EXPECT_NONFATAL_FAILURE(ui.press(w, 9), "no button 9");
+  destroyWindow(w);
+  EXPECT_FALSE(isWindow(ok)) << "the buttons go with their window";
+}
+
+// A window owning a window that owns a pop-up with buttons: all go with
+// the first, each once.
+TEST_F(Windows, AChainOfOwnedWindowsGoesWithItsFirst) {
+  const WindowHandle first = makeRecorder();
+  const WindowHandle second =
+      createWindow({.className = "Recorder", .style = kVisible, .parent = first});
+  const WindowHandle popup = createWindow(
+      {.className = "Recorder", .style = kPopup | kVisible, .cx = 100, .cy = 80, .parent = second});
+  const WindowHandle button = createPushButton(popup, 4, "OK", {10, 10, 60, 30});
+  ASSERT_NE(button, 0u);
+  received().clear();
+  destroyWindow(first);
+  for (WindowHandle w : {first, second, popup, button}) EXPECT_FALSE(isWindow(w)) << w;
+  EXPECT_EQ(messagesOf(popup, K::kDestroy).size(), 1u);
+  EXPECT_EQ(messagesOf(second, K::kDestroy).size(), 1u);
+}
+
+TEST_F(Windows, TheDriverCanRefuseAClassOfWindows) {
+  ui.refuseWindows("Recorder");
+  EXPECT_EQ(createWindow({.className = "Recorder"}), 0u);
+  EXPECT_EQ(findWindow("Recorder"), 0u);
+  EXPECT_TRUE(received().empty()) << "nothing of a refused window reaches its procedure";
+  ui.refuseWindows("");
+  EXPECT_NE(makeRecorder(), 0u);
+}
+
 TEST_F(Windows, PaintingGoesThroughTheProcedureAndDirectDrawingIsRecorded) {
   const WindowHandle w = makeRecorder();
   ui.pump();  // the window is on the screen once its first messages were delivered

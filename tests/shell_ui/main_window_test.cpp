@@ -4,6 +4,7 @@
 #include "shell/ui/main_window.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/session.h"
 #include "resources/dialogue.h"
@@ -12,8 +13,10 @@
 #include "resources/strings.h"
 #include "shell/memory_settings.h"
 #include "shell_ui/shell_ui_fixture.h"
+#include "views/direct_relations_window.h"
 #include "views/event_list_window.h"
 #include "views/find_window.h"
+#include "views/index_window.h"
 #include "views/person_list_window.h"
 #include "views/relations_window.h"
 
@@ -53,13 +56,24 @@ class MainWindowTest : public ShellUiTest {
   MemorySettings settings;
 };
 
-const std::vector<int> kFileCommandsBuilt = {
-    CMD_CLOSE,        CMD_BACKUP,          CMD_DETAILS,          CMD_PERSON_LIST,
-    CMD_EVENT_LIST,   CMD_ANCESTOR_CHART,  CMD_DESCENDANT_CHART, CMD_RELATIVE_LIST,
-    CMD_PREFERENCES,  CMD_SCREEN_FONT,     CMD_RESET_FONTS,      CMD_LINE_WIDTH,
-    CMD_CHECK_DATA,   CMD_CHECK_INTEGRITY, CMD_EXTRACT,          CMD_EXPORT_GEDCOM,
-    CMD_IMPORT_GEDCOM};
-const std::vector<int> kNotBuiltYet = {CMD_INDEX};
+const std::vector<int> kFileCommandsBuilt = {CMD_CLOSE,
+                                             CMD_BACKUP,
+                                             CMD_DETAILS,
+                                             CMD_PERSON_LIST,
+                                             CMD_EVENT_LIST,
+                                             CMD_ANCESTOR_CHART,
+                                             CMD_DESCENDANT_CHART,
+                                             CMD_RELATIVE_LIST,
+                                             CMD_PREFERENCES,
+                                             CMD_SCREEN_FONT,
+                                             CMD_RESET_FONTS,
+                                             CMD_LINE_WIDTH,
+                                             CMD_CHECK_DATA,
+                                             CMD_CHECK_INTEGRITY,
+                                             CMD_EXTRACT,
+                                             CMD_EXPORT_GEDCOM,
+                                             CMD_IMPORT_GEDCOM,
+                                             CMD_INDEX};
 
 TEST_F(MainWindowTest, WithoutAFileOnlyOpenNewExitHelpAndAboutAreOffered) {
   const WindowHandle main = start();
@@ -94,7 +108,6 @@ TEST_F(MainWindowTest, OpeningAFileOpensThePersonListAndTurnsTheMenuOver) {
   EXPECT_FALSE(enabled(CMD_OPEN));
   EXPECT_FALSE(enabled(CMD_NEW));
   for (int id : kFileCommandsBuilt) EXPECT_TRUE(enabled(id)) << id;
-  for (int id : kNotBuiltYet) EXPECT_FALSE(enabled(id)) << id << " has no window yet";
   EXPECT_EQ(ui.paint(main).images.size(), 1u) << "the title picture stays with a file open";
 }
 
@@ -190,6 +203,72 @@ TEST_F(MainWindowTest, TheEventListTakesThePersonListsPlaceAndGoesWithTheFile) {
   ui.command(main, CMD_CLOSE);
   EXPECT_EQ(eventListWindow(), 0u);
   EXPECT_FALSE(enabled(CMD_EVENT_LIST));
+}
+
+// The index, a summary it opened and the direct relations window above that
+// summary all go before the file closes.
+TEST_F(MainWindowTest, TheIndexAndTheDirectRelationsGoBeforeTheFileCloses) {
+  Family f;
+  f.person("Smith", "Ann", 'F').born(1900);
+  const WindowHandle main = start(closedFile(f));
+  ui.expectDialog("IndexDlgBox", [](DialogDriver& d) { d.press(INDEX_OK); });
+  ui.command(main, CMD_INDEX);
+  const WindowHandle index = indexWindow();
+  ASSERT_NE(index, 0u);
+  ui.resizeClient(index, 700, 400);
+  const auto ann = ui.paint(index).findText("Smith, Ann");
+  ASSERT_TRUE(ann.has_value());
+  ui.expectDialog("ShowPersonDlgBox", [&](DialogDriver& d) {
+    d.press(SHOWPERS_RELATIONS);
+    ASSERT_NE(directRelationsWindow(), 0u);
+    EXPECT_FALSE(isWindowEnabled(d.handle()));
+    ui.command(main, CMD_CLOSE);
+    EXPECT_EQ(directRelationsWindow(), 0u);
+    EXPECT_EQ(indexWindow(), 0u);
+    EXPECT_FALSE(d.isOpen()) << "the summary went with the index it belonged to";
+  });
+  ui.doubleClick(index, {ann->x + 2, ann->y + 2});
+  EXPECT_EQ(caption(main), "Taviolin 2.2");
+  EXPECT_FALSE(enabled(CMD_INDEX));
+}
+
+// "&Relations" saves the person as Go to does, then shows the relatives
+// with double-clicks opening their summaries (mode 1).
+TEST_F(MainWindowTest, ThePersonDialogsRelationsSavesAndOpensSummariesOfRelatives) {
+  Family f;
+  const int mum = f.person("Smith", "Ann", 'F').born(1900);
+  f.person("Smith", "Kate", 'F').born(1925).parents(mum, -1);
+  const WindowHandle main = start(closedFile(f));
+  const WindowHandle list = personListWindow();
+  ASSERT_NE(list, 0u);
+  const auto kate = ui.paint(list).findText("Smith, Kate");
+  ASSERT_TRUE(kate.has_value());
+  ui.expectDialog("PersonDlgBox", [&](DialogDriver& d) {
+    d.type(PERSON_SURNAME, "Smyth");
+    d.press(PERSON_RELATIONS);
+    const WindowHandle w = directRelationsWindow();
+    ASSERT_NE(w, 0u);
+    EXPECT_FALSE(isWindowEnabled(d.handle()));
+    bool saved = false;
+    std::optional<DrawnText> ann;
+    const RecordingDC drawn = ui.paint(w);
+    for (const DrawnText& t : drawn.texts) {
+      saved |= t.text == "Smyth, Kate";
+      if (t.text == "Smith, Ann") ann = t;
+    }
+    EXPECT_TRUE(saved) << "the new surname was saved first";
+    ASSERT_TRUE(ann.has_value());
+    ui.expectDialog("ShowPersonDlgBox", [&](DialogDriver& summary) {
+      EXPECT_EQ(summary.text(SHOWPERS_SURNAME), "Smith");
+      summary.press(SHOWPERS_CANCEL);
+    });
+    ui.doubleClick(w, {ann->x + 2, ann->y + 2});
+    ui.press(w, DIRRELS_OK);
+    EXPECT_TRUE(isWindowEnabled(d.handle()));
+    d.press(PERSON_OK);
+  });
+  ui.doubleClick(list, {kate->x + 2, kate->y + 2});
+  ui.command(main, CMD_CLOSE);
 }
 
 TEST_F(MainWindowTest, ClosingTheFileClosesTheFindAndRelationsWindowsFirst) {

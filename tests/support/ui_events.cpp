@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -54,13 +55,19 @@ void sendMouse(QWidget* widget, QEvent::Type type, Point at, Qt::MouseButton but
 
 }  // namespace
 
+// A click may close the window it falls on (a dialog it opened closed the
+// file, say): what is left of it goes nowhere.
 void mouseClick(QWidget* widget, Point at, bool doubleClick, unsigned modifiers) {
   const auto left = Qt::LeftButton;
-  sendMouse(widget, QEvent::MouseButtonPress, at, left, left, modifiers);
-  sendMouse(widget, QEvent::MouseButtonRelease, at, left, Qt::NoButton, modifiers);
+  const QPointer<QWidget> target(widget);
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    if (!target.isNull()) sendMouse(target, type, at, left, held, modifiers);
+  };
+  send(QEvent::MouseButtonPress, left);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
   if (!doubleClick) return;
-  sendMouse(widget, QEvent::MouseButtonDblClick, at, left, left, modifiers);
-  sendMouse(widget, QEvent::MouseButtonRelease, at, left, Qt::NoButton, modifiers);
+  send(QEvent::MouseButtonDblClick, left);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 void rightClick(QWidget* widget, Point at, unsigned modifiers) {

@@ -120,6 +120,9 @@ UiSession::UiSession() : hooks_(std::make_unique<Hooks>()) {
     return std::make_unique<DirectDC>(direct_, clientSize(window));
   };
   h.printerSetup = [](WindowHandle) { return true; };
+  h.refuseWindow = [this](std::string_view className) {
+    return !refused_.empty() && className == refused_;
+  };
   qt::setUiHooks(&h);
 }
 
@@ -310,6 +313,22 @@ void UiSession::closeBox(WindowHandle window) {
   if (qt::WindowRecord* r = qt::record(window)) r->widget->close();
   pump();
 }
+
+void UiSession::press(WindowHandle window, int id) {
+  qt::WindowRecord* button = qt::record(dialogItem(window, id));
+  if (button == nullptr || button->kind != qt::RecordKind::kControl) {
+    ADD_FAILURE() << "press: the window has no button " << id;
+    return;
+  }
+  if (!button->widget->isEnabled() || !button->widget->isVisible()) {
+    ADD_FAILURE() << "press: button " << id << " is disabled or hidden";
+    return;
+  }
+  qt::clickButton(window, id);
+  pump();
+}
+
+void UiSession::refuseWindows(std::string className) { refused_ = std::move(className); }
 
 void UiSession::resizeClient(WindowHandle window, int cx, int cy) {
   if (clientOf(window, "resize") == nullptr) return;

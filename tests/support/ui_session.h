@@ -95,6 +95,12 @@ class UiSession {
                     ScrollBar bar = ScrollBar::kVertical);
   // Clicks the window's close box in its title bar.
   void closeBox(WindowHandle window);
+  // Presses push button `id` of a window (createPushButton's); the test
+  // fails when the window has no such button or it is disabled.
+  void press(WindowHandle window, int id);
+  // From now on every window of class `className` that the program makes
+  // is refused, as when the desktop has no room for it (empty: none is).
+  void refuseWindows(std::string className);
   // Sizes the window so that its client area is cx x cy.
   void resizeClient(WindowHandle window, int cx, int cy);
   // Asks the window's procedure to paint all of it into a recording DC.
@@ -139,6 +145,7 @@ class UiSession {
   std::vector<FontChoice> fontRequests_;
   std::vector<ShownMessage> messages_;
   RecordingDC direct_;
+  std::string refused_;
 };
 
 }  // namespace tav::test

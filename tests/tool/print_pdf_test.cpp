@@ -98,6 +98,44 @@ TEST_F(PrintPdf, PersonAndEventPrintOutsOfTheSampleFamily) {
   EXPECT_EQ(pdfWords(dir.file("event.pdf")).size(), 1u);
 }
 
+// The index runs over pages with its headings on each; the direct
+// relations take one page, his wives labelled by his sex.
+TEST_F(PrintPdf, IndexAndDirectRelationsOfTheSampleFamily) {
+  const std::string index = dir.file("index.pdf");
+  ASSERT_EQ(tool({"print", kvb, index, "index", "--sort", "name"}).status, 0);
+  const std::vector<PdfPage> pages = pdfWords(index);
+  ASSERT_FALSE(pages.empty());
+  expectPageFurniture(pages);
+  for (const PdfPage& page : pages) {
+    const auto name = std::find_if(page.words.begin(), page.words.end(),
+                                   [](const Word& w) { return w.text == "Name"; });
+    ASSERT_NE(name, page.words.end());
+    const auto children = std::find_if(page.words.begin(), page.words.end(),
+                                       [](const Word& w) { return w.text == "Children"; });
+    ASSERT_NE(children, page.words.end());
+    EXPECT_NEAR(name->yMin, children->yMin, 1.0) << "the headings stand on one line";
+    for (const Word& w : page.words)
+      if (w.text.size() == 5 && w.text.back() == ')' && w.text[0] == '0') {
+        EXPECT_GT(w.yMin, name->yMax) << w.text << " below the headings";
+      }
+  }
+  const auto has = [](const PdfPage& page, const std::string& text) {
+    return std::any_of(page.words.begin(), page.words.end(),
+                       [&](const Word& w) { return w.text == text; });
+  };
+  EXPECT_TRUE(has(pages[0], "Ashgrove,"));
+
+  const std::string relatives = dir.file("relatives.pdf");
+  const ProgramRun run = tool({"print", kvb, relatives, "relatives", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Pages printed: 1\n");
+  const std::vector<PdfPage> one = pdfWords(relatives);
+  ASSERT_EQ(one.size(), 1u);
+  expectPageFurniture(one);
+  for (const char* word : {"Ashgrove,", "Josiah", "Wives", "Penhallow,", "Children", "(unknown)"})
+    EXPECT_TRUE(has(one[0], word)) << word;
+}
+
 TEST_F(PrintPdf, AFreeSlotOrAnOptionOfTheListsPrintsNothing) {
   const std::string pdf = dir.file("none.pdf");
   const ProgramRun person = tool({"print", kvb, pdf, "person", "399"});

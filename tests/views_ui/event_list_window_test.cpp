@@ -111,7 +111,7 @@ TEST_F(EventListWindowTest, MenuOffersWhatTheProgramHas) {
       {CMD_HELP_USING, true},      {CMD_HELP_INTRODUCTION, true},
       {CMD_ABOUT, true},           {CMD_PRINT, true},
       {CMD_ANCESTOR_CHART, true},  {CMD_DESCENDANT_CHART, true},
-      {CMD_INDEX, false},          {CMD_RELATIVE_LIST, true},
+      {CMD_INDEX, true},           {CMD_RELATIVE_LIST, true},
   };
   for (const auto& item : items) {
     const auto state = menuItem(w, item.command);

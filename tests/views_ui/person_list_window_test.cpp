@@ -65,7 +65,7 @@ TEST_F(PersonListWindowTest, MenuGreysWhatTheProgramCannotOpenYet) {
       {CMD_EVENT_LIST, true},
       {CMD_ANCESTOR_CHART, true},
       {CMD_DESCENDANT_CHART, true},
-      {CMD_INDEX, false},
+      {CMD_INDEX, true},
       {CMD_RELATIVE_LIST, true},
   };
   for (const auto& item : items) {

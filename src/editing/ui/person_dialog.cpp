@@ -21,11 +21,6 @@
 namespace tav {
 namespace {
 
-// The button whose window is not part of the program yet.
-constexpr int kNotYetAvailable[] = {
-    PERSON_RELATIONS,
-};
-
 struct PersonDialog {
   Session& session;
   int refno;  // CurrentPerson when the dialog opened
@@ -73,8 +68,9 @@ void fill(PersonDialog& s, WindowHandle dialog) {
   setEditLimit(dialog, PERSON_NOTES, kNotesEditLimit);
   if (s.working.notes > 0 && db.readNotes(s.working.notes) != 0)
     setItemText(dialog, PERSON_NOTES, db.NotesText.data());
-  for (int id : kNotYetAvailable) enableWindow(dialogItem(dialog, id), false);
   const EditingState& editing = s.session.editing;
+  enableWindow(dialogItem(dialog, PERSON_RELATIONS),
+               static_cast<bool>(editing.openDirectRelations));
   enableWindow(dialogItem(dialog, PERSON_ANCESTOR_CHART),
                static_cast<bool>(editing.openAncestorChart));
   enableWindow(dialogItem(dialog, PERSON_DESCENDANT_CHART),
@@ -236,6 +232,14 @@ void pressChart(PersonDialog& s, WindowHandle dialog,
   open(dialog, s.refno);
 }
 
+// "&Relations" saves as Go to does, then shows the person's direct relations,
+// whose double-clicks open summaries from here.
+void pressDirectRelations(PersonDialog& s, WindowHandle dialog) {
+  const auto& open = s.session.editing.openDirectRelations;
+  if (!open || !saveBeforeRelatives(s, dialog, true)) return;
+  open(dialog, s.refno, 1);
+}
+
 // The sex buttons are checked by the dialog alone.
 void setSex(PersonDialog& s, WindowHandle dialog, char sex) {
   s.working.sex = sex;
@@ -284,6 +288,9 @@ void command(PersonDialog& s, WindowHandle dialog, int id) {
       break;
     case PERSON_DESCENDANT_CHART:
       pressChart(s, dialog, s.session.editing.openDescendantChart);
+      break;
+    case PERSON_RELATIONS:
+      pressDirectRelations(s, dialog);
       break;
     default:
       break;

@@ -12,9 +12,6 @@
 namespace tav {
 namespace {
 
-// The direct relations window is not part of the program yet.
-constexpr int kNotYetAvailable[] = {SHOWPERS_RELATIONS};
-
 struct PersonSummaryDialog {
   Session& session;
   PersonSummary summary;
@@ -45,7 +42,12 @@ void fill(PersonSummaryDialog& s, WindowHandle dialog) {
   setSoftLineBreaks(dialog, SHOWPERS_NOTES, true);
   if (const auto notes = readNotesText(db, p.work.notes))
     setItemText(dialog, SHOWPERS_NOTES, *notes);
-  for (int id : kNotYetAvailable) enableWindow(dialogItem(dialog, id), false);
+  // One direct relations window at a time: opened from a summary that its
+  // own window opened, "&Relations" is greyed.
+  const EditingState& editing = s.session.editing;
+  enableWindow(dialogItem(dialog, SHOWPERS_RELATIONS),
+               editing.openDirectRelations &&
+                   !(editing.directRelationsOpen && editing.directRelationsOpen()));
 }
 
 // Each sex button sets its sex, or clears it when it was set.
@@ -76,6 +78,11 @@ void command(PersonSummaryDialog& s, WindowHandle dialog, int id) {
       break;
     case SHOWPERS_FEMALE:
       toggle(s, dialog, 'F');
+      break;
+    // Mode 0: the window's double-clicks open nothing from here.
+    case SHOWPERS_RELATIONS:
+      if (s.session.editing.openDirectRelations)
+        s.session.editing.openDirectRelations(dialog, s.summary.refno, 0);
       break;
     // The person as stored: edits not yet saved are not printed.
     case SHOWPERS_PRINT:

@@ -4,7 +4,6 @@
 #include "editing/person_print.h"
 #include "platform/host.h"
 #include "printing/plain_print_dialog.h"
-#include "printing/print_command.h"
 #include "resources/dialogue.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
@@ -25,39 +24,27 @@ constexpr PlainPrintDialog kEventDialog{
     PRINTEVENT_OK,
     PRINTEVENT_CANCEL};
 
-// The dialog comes first and reads the default printer itself; the
-// printer is opened once it is accepted.
-template <typename PrintOut>
-void runDetailsPrint(Session& session, WindowHandle owner, const PlainPrintDialog& dialog,
-                     MessageId progress, int refno, PrintOut printOut) {
-  PageBorders borders;
-  runPrintCommand(
-      session, owner,
-      {.order = PrintCommand::Order::kDialogFirst,
-       .dialog =
-           [&](WindowHandle dialogOwner, PrintDevice* device) {
-             return plainPrintDialog(session, dialogOwner, device, dialog, borders);
-           },
-       .progressText = formatText(std::string(res::stringText(progress)).c_str(), refno),
-       .printOut = [&](PrintDevice& device, PrintJob& job) { printOut(device, job, borders); }});
+std::string progressText(MessageId progress, int refno) {
+  return formatText(std::string(res::stringText(progress)).c_str(), refno);
 }
 
 }  // namespace
 
 void printPerson(Session& session, WindowHandle owner, int refno) {
-  runDetailsPrint(session, owner, kPersonDialog, MSG_PRINTING_PERSON, refno,
-                  [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
-                    printPersonDetails(device, job, session.db, borders, refno);
-                  });
+  // The dialog comes first and reads the default printer itself.
+  runPlainPrint(session, owner, kPersonDialog, progressText(MSG_PRINTING_PERSON, refno),
+                [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
+                  printPersonDetails(device, job, session.db, borders, refno);
+                });
   // The print-out left the person in the buffer; a cancelled dialog too.
   session.db.readPerson(refno);
 }
 
 void printEvent(Session& session, WindowHandle owner, const EventRecord& event) {
-  runDetailsPrint(session, owner, kEventDialog, MSG_PRINTING_EVENT, event.refno,
-                  [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
-                    printEventDetails(device, job, session.db, borders, event);
-                  });
+  runPlainPrint(session, owner, kEventDialog, progressText(MSG_PRINTING_EVENT, event.refno),
+                [&](PrintDevice& device, PrintJob& job, const PageBorders& borders) {
+                  printEventDetails(device, job, session.db, borders, event);
+                });
 }
 
 }  // namespace tav

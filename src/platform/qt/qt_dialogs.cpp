@@ -53,7 +53,14 @@ std::intptr_t dispatchToDialog(WindowRecord& dialog, const Message& message) {
 
 WindowRecord* control(WindowHandle dialog, int id) {
   WindowRecord* d = record(dialog);
-  if (d == nullptr || d->dialog == nullptr) return nullptr;
+  if (d == nullptr) return nullptr;
+  // A window's push buttons and child windows, by their numbers.
+  if (d->dialog == nullptr) {
+    if (d->client == nullptr) return nullptr;
+    for (WindowRecord* c : allRecords())
+      if (c->owner == dialog && c->controlId == id && c->handle != dialog) return c;
+    return nullptr;
+  }
   auto it = d->dialog->controls.find(id);
   return it == d->dialog->controls.end() ? nullptr : record(it->second);
 }

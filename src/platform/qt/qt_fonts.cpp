@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <cmath>
 
 #include "platform/common_dialogs.h"
@@ -89,6 +90,11 @@ Rect screenWorkArea() {
   if (screen == nullptr) return {0, 0, 640, 480};
   const QRect a = screen->availableGeometry();
   return {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
+}
+
+int scrollBarWidth() {
+  if (QApplication::instance() == nullptr) return 16;
+  return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 std::vector<FontFace> enumerateFonts() {

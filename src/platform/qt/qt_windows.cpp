@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -263,6 +264,13 @@ unsigned modifiersOf(Qt::KeyboardModifiers held) {
 void ClientArea::keyPressEvent(QKeyEvent* event) {
   const int key = virtualKeyOf(event->key());
   if (key == 0) return QWidget::keyPressEvent(event);
+  // Enter presses the window's default push button, as in a dialog.
+  if (key == kKeyReturn) {
+    for (WindowRecord* r : allRecords())
+      if (r->owner == handle_ && r->controlKind == ControlKind::kDefaultPushButton &&
+          r->kind == RecordKind::kControl && r->widget->isEnabled())
+        return static_cast<QPushButton*>(r->widget)->click();
+  }
   dispatch(handle_, Message::keyDown(key, modifiersOf(event->modifiers())));
 }
 
@@ -361,7 +369,11 @@ std::vector<std::string> registeredClasses() {
 WindowHandle createWindow(const CreateParams& p) {
   const qt::ClassEntry* c = qt::findClass(p.className);
   if (c == nullptr) return 0;
+  if (qt::UiHooks* hooks = qt::uiHooks(); hooks != nullptr && hooks->refuseWindow &&
+                                           hooks->refuseWindow(p.className))
+    return 0;
   const bool child = (p.style & kChild) != 0;
+  const bool popup = !child && (p.style & kPopup) != 0;
   QWidget* parentWidget = nullptr;
   if (p.parent != 0) {
     parentWidget = child ? qt::containerFor(p.parent) : (record(p.parent) ? record(p.parent)->widget : nullptr);
@@ -378,9 +390,13 @@ WindowHandle createWindow(const CreateParams& p) {
   WindowRecord* raw = r.get();
   const WindowHandle h = qt::addRecord(std::move(r));
 
-  auto* frame = new qt::FrameWindow(h, parentWidget, child ? Qt::Widget : Qt::Window);
+  const Qt::WindowFlags flags = child   ? Qt::WindowFlags(Qt::Widget)
+                                : popup ? Qt::Window | Qt::FramelessWindowHint
+                                        : Qt::WindowFlags(Qt::Window);
+  auto* frame = new qt::FrameWindow(h, parentWidget, flags);
   raw->widget = frame;
-  if (child && (p.style & kThinBorder)) frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  raw->popup = popup;
+  if ((child && (p.style & kThinBorder)) || popup) frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   auto* grid = new QGridLayout(frame);
   grid->setContentsMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(),
                            frame->frameWidth());
@@ -406,8 +422,11 @@ WindowHandle createWindow(const CreateParams& p) {
   const int cx = p.cx == kDefaultPosition ? 480 : std::max(p.cx, 1);
   const int cy = p.cy == kDefaultPosition ? 320 : std::max(p.cy, 1);
   frame->resize(cx, cy);
+  if (popup) frame->setFixedSize(cx, cy);
   if (p.x != kDefaultPosition && p.y != kDefaultPosition) frame->move(p.x, p.y);
   grid->activate();
+  // A pop-up made while its owner is disabled takes input all the same.
+  if (popup) frame->setEnabled(true);
 
   const Message create{.kind = MessageKind::kCreate, .param = p.param};
   if (c->procedure(h, create) == -1) {
@@ -495,8 +514,15 @@ bool isWindowVisible(WindowHandle window) {
   return r != nullptr && r->widget->isVisible();
 }
 
+// Disabling a window disables the widgets it holds, its pop-ups too: each
+// pop-up gets back the state the program gave it.
 void enableWindow(WindowHandle window, bool enable) {
-  if (WindowRecord* r = record(window)) r->widget->setEnabled(enable);
+  WindowRecord* r = record(window);
+  if (r == nullptr) return;
+  if (r->popup) r->popupEnabled = enable;
+  r->widget->setEnabled(enable);
+  for (WindowRecord* other : qt::allRecords())
+    if (other->owner == window && other->popup) other->widget->setEnabled(other->popupEnabled);
 }
 
 bool isWindowEnabled(WindowHandle window) {
@@ -654,6 +680,29 @@ void killTimer(WindowHandle window, int id) {
   it->second->stop();
   it->second->deleteLater();
   r->timers.erase(it);
+}
+
+WindowHandle createPushButton(WindowHandle window, int id, std::string_view text, const Rect& at,
+                              bool isDefault) {
+  WindowRecord* w = record(window);
+  if (w == nullptr || w->client == nullptr) return 0;
+  auto* b = new QPushButton(qt::fromCp1252(text), w->client);
+  b->setDefault(isDefault);
+  b->setGeometry(at.left, at.top, at.width(), at.height());
+  // Clicking leaves the keys with the window, as its procedure expects.
+  b->setFocusPolicy(Qt::NoFocus);
+  b->show();
+  auto r = std::make_unique<WindowRecord>();
+  r->kind = qt::RecordKind::kControl;
+  r->widget = b;
+  r->owner = window;
+  r->controlId = id;
+  r->controlKind = isDefault ? ControlKind::kDefaultPushButton : ControlKind::kPushButton;
+  const WindowHandle h = qt::addRecord(std::move(r));
+  QObject::connect(b, &QPushButton::clicked, b, [window, id] {
+    if (record(window) != nullptr) qt::dispatch(window, Message::command(id));
+  });
+  return h;
 }
 
 void setScrollRange(WindowHandle window, ScrollBar bar, int min, int max) {

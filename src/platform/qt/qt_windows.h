@@ -78,6 +78,9 @@ struct WindowRecord {
   int controlId = 0;                    // controls
   ControlKind controlKind = ControlKind::kStaticLeft;
   bool destroying = false;
+  // Pop-ups: enabled as the program asked, whatever their owner is.
+  bool popup = false;
+  bool popupEnabled = true;
   ~WindowRecord();
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/common_dialogs.h"
 #include "platform/gdi.h"
@@ -25,6 +26,9 @@ struct UiHooks {
   std::function<std::optional<FontChoice>(const FontChoice&)> fontDialog;
   // A DC to hand out instead of one on the window; null for the real one.
   std::function<std::unique_ptr<DC>(WindowHandle window)> windowDC;
+  // Asked before a window of a registered class is made: true refuses it,
+  // and createWindow gives 0 as when the desktop has no room for it.
+  std::function<bool(std::string_view className)> refuseWindow;
   // In place of a printer's set-up dialog: its answer.
   std::function<bool(WindowHandle owner)> printerSetup;
 };

@@ -41,6 +41,7 @@
 #include "ui/about_dialog.h"
 #include "ui/file_dialog_request.h"
 #include "ui/session.h"
+#include "views/direct_relations_window.h"
 #include "views/find_window.h"
 #include "views/person_list.h"
 #include "views/slot_select_list.h"
@@ -49,12 +50,6 @@ namespace tav {
 namespace {
 
 constexpr int kFilePopup = 0;
-
-// A view's command stays grey, even with a file open, until its window is built.
-bool built(int command) {
-  const ViewRow* view = viewOfCommand(command);
-  return view == nullptr || view->open != nullptr;
-}
 
 // The main window's state, owned by the window.
 struct MainWindow {
@@ -72,6 +67,10 @@ struct MainWindow {
     editing.openDescendantChart = [this](WindowHandle owner, int person) {
       openDescendantChart(session, owner, person);
     };
+    editing.openDirectRelations = [this](WindowHandle owner, int person, int mode) {
+      openDirectRelations(session, owner, person, mode);
+    };
+    editing.directRelationsOpen = [] { return directRelationsWindow() != 0; };
   }
   MainWindowSetup setup;
   Database db;
@@ -92,7 +91,7 @@ MainWindowSetup nextSetup;
 // ---- Menu
 
 void applyEnabling(WindowHandle window, const MenuEnabling& change) {
-  for (int id : change.enable) enableMenuItem(window, id, built(id));
+  for (int id : change.enable) enableMenuItem(window, id, true);
   for (int id : change.grey) enableMenuItem(window, id, false);
   drawMenuBar(window);
 }

@@ -3,7 +3,9 @@
 #include "charts/ancestor_window.h"
 #include "charts/descendant_chart_window.h"
 #include "resources/dialogue.h"
+#include "views/direct_relations_window.h"
 #include "views/event_list_window.h"
+#include "views/index_window.h"
 #include "views/person_list_window.h"
 #include "views/relations_window.h"
 
@@ -18,7 +20,9 @@ constexpr ViewRow kViews[] = {
     {"Familytree", CMD_DESCENDANT_CHART, registerDescendantChartClass, openDescendantChartView,
      closeDescendantChart},
     {"Relations", CMD_RELATIVE_LIST, registerRelationsClass, openRelationsList, closeRelationsList},
-    {"Index", CMD_INDEX},
+    {"Index", CMD_INDEX, registerIndexClass, openIndex, closeIndex},
+    // Opened from the person dialog and the summary only.
+    {"DirRels", 0, registerDirectRelationsClasses, nullptr, closeDirectRelations},
 };
 
 }  // namespace
@@ -29,7 +33,7 @@ std::span<const ViewRow> viewTable() {
 
 const ViewRow* viewOfCommand(int command) {
   for (const ViewRow& row : kViews)
-    if (row.command == command) return &row;
+    if (row.command != 0 && row.command == command) return &row;
   return nullptr;
 }
 
