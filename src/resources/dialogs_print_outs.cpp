@@ -22,12 +22,22 @@ constexpr std::array<ControlTemplate, A + B> join(const std::array<ControlTempla
   return out;
 }
 
-// "Print to :" and the paper's width and height.
-// `down` moves them below a heading.
-constexpr Controls6 printerRows(int printer, int width, int height, int down = 0) {
-  return {label("Print to :", 7, 9 + down, 50),      field(printer, 60, 9 + down, 183),
-          label("width:", 7, 23 + down, 50),         field(width, 60, 23 + down, 46),
-          label("Page height:", 110, 23 + down, 56), field(height, 169, 23 + down, 50)};
+// The labels of the printer rows: the lists' dialogs read "Print to :",
+// "width:" and "Page height:"; the dialogs of the names found, the index,
+// the direct relations and the error report name the page first.
+struct PrinterLabels {
+  std::string_view printTo, width, height;
+};
+constexpr PrinterLabels kListLabels{"Print to :", "width:", "Page height:"};
+constexpr PrinterLabels kPageFirst{"Print to:", "Page width:", "height:"};
+
+// The printer and the paper's width and height. `down` moves them below a
+// heading.
+constexpr Controls6 printerRows(int printer, int width, int height, int down = 0,
+                                const PrinterLabels& text = kListLabels) {
+  return {label(text.printTo, 7, 9 + down, 50),   field(printer, 60, 9 + down, 183),
+          label(text.width, 7, 23 + down, 50),    field(width, 60, 23 + down, 46),
+          label(text.height, 110, 23 + down, 56), field(height, 169, 23 + down, 50)};
 }
 
 // "Change &Device Mode", then O&K and Cancel on the row at `y`.
@@ -61,20 +71,17 @@ constexpr auto kPrintPerson =
 constexpr auto kPrintEvent =
     join(printerRows(PRINTEVENT_PRINTER, PRINTEVENT_WIDTH, PRINTEVENT_HEIGHT),
          buttonRow(PRINTEVENT_DEVICE_MODE, PRINTEVENT_OK, PRINTEVENT_CANCEL, 42));
-constexpr auto kPrintPersRels =
-    join(printerRows(PRINTPERSRELS_PRINTER, PRINTPERSRELS_WIDTH, PRINTPERSRELS_HEIGHT),
-         buttonRow(PRINTPERSRELS_DEVICE_MODE, PRINTPERSRELS_OK, PRINTPERSRELS_CANCEL, 42));
+constexpr auto kPrintPersRels = join(
+    printerRows(PRINTPERSRELS_PRINTER, PRINTPERSRELS_WIDTH, PRINTPERSRELS_HEIGHT, 0, kPageFirst),
+    buttonRow(PRINTPERSRELS_DEVICE_MODE, PRINTPERSRELS_OK, PRINTPERSRELS_CANCEL, 42));
 constexpr auto kPrintIndex =
-    join(printerRows(PRINTINDEX_PRINTER, PRINTINDEX_WIDTH, PRINTINDEX_HEIGHT),
+    join(printerRows(PRINTINDEX_PRINTER, PRINTINDEX_WIDTH, PRINTINDEX_HEIGHT, 0, kPageFirst),
          buttonRow(PRINTINDEX_DEVICE_MODE, PRINTINDEX_OK, PRINTINDEX_CANCEL, 42));
 
-// ---- PrintErrDlgBox: the error report, the printer and nothing more; its
-// paper reads "Page width:" and "height:".
-constexpr auto kPrintErr =
-    join(Controls6{label("Print to :", 7, 9, 50), field(PRINTERR_PRINTER, 60, 9, 183),
-                   label("Page width:", 7, 23, 50), field(PRINTERR_WIDTH, 60, 23, 46),
-                   label("height:", 110, 23, 56), field(PRINTERR_HEIGHT, 169, 23, 50)},
-         buttonRow(PRINTERR_DEVICE_MODE, PRINTERR_OK, PRINTERR_CANCEL, 42));
+// ---- PrintErrDlgBox: the error report, the printer and nothing more.
+constexpr auto kPrintErr = join(printerRows(PRINTERR_PRINTER, PRINTERR_WIDTH, PRINTERR_HEIGHT, 0,
+                                            {"Print to :", "Page width:", "height:"}),
+                                buttonRow(PRINTERR_DEVICE_MODE, PRINTERR_OK, PRINTERR_CANCEL, 42));
 
 // ---- PrintAncestDlgBox and PrintDescDlgBox: the paper, the borders, the
 // page furniture and the chart's size, the same for both charts.
@@ -127,7 +134,7 @@ constexpr auto kPrintDesc = chartPrintControls(
 
 // ---- PrintFindDlgBox: the names found, on the printer and nothing more.
 constexpr auto kPrintFind =
-    join(printerRows(PRINTFIND_PRINTER, PRINTFIND_WIDTH, PRINTFIND_HEIGHT),
+    join(printerRows(PRINTFIND_PRINTER, PRINTFIND_WIDTH, PRINTFIND_HEIGHT, 0, kPageFirst),
          buttonRow(PRINTFIND_DEVICE_MODE, PRINTFIND_OK, PRINTFIND_CANCEL, 42));
 
 // ---- PrintRelDlgBox: whose relations are printed, and the level of detail.

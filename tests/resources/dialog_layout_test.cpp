@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/templates.h"
-#include "resources/resource_set.h"
 #include "resources/dialogue.h"
+#include "resources/resource_set.h"
 
 namespace tav {
 namespace {
@@ -106,14 +106,14 @@ std::vector<std::string> layoutFaults(const DialogTemplate& d) {
 // A small dialog with one of each fault the check must catch.
 constexpr ControlTemplate kFaulty[] = {
     {ControlKind::kGroupBox, -1, "Units", 5, 5, 60, 30},
-    {ControlKind::kRadioButton, 10, "inches", 10, 15, 50, 10},   // inside the group: fine
-    {ControlKind::kRadioButton, 11, "centimetres", 40, 30, 50, 10},  // straddles the frame
+    {ControlKind::kRadioButton, 10, "inches", 10, 15, 50, 10},           // inside the group: fine
+    {ControlKind::kRadioButton, 11, "centimetres", 40, 30, 50, 10},      // straddles the frame
     {ControlKind::kStaticLeft, 12, "A long label text", 70, 5, 40, 10},  // 17 chars in 40 units
-    {ControlKind::kEdit, 12, "", 70, 18, 40, 10},                    // id 12 again
-    {ControlKind::kPushButton, 13, "O&K", 90, 40, 50, 14},           // sticks out on the right
+    {ControlKind::kEdit, 12, "", 70, 18, 40, 10},                        // id 12 again
+    {ControlKind::kPushButton, 13, "O&K", 90, 40, 50, 14},               // sticks out on the right
 };
-constexpr DialogTemplate kFaultyDialog = {"Faulty", "A caption far too long for it", 120, 60,
-                                          "DejaVu Sans", 9, kFaulty};
+constexpr DialogTemplate kFaultyDialog = {
+    "Faulty", "A caption far too long for it", 120, 60, "DejaVu Sans", 9, kFaulty};
 
 TEST(DialogLayoutCheck, FindsEachKindOfFault) {
   const std::vector<std::string> faults = layoutFaults(kFaultyDialog);
@@ -165,7 +165,7 @@ struct ExpectedControl {
   std::string_view dialog;
   int id;
   ControlKind kind;
-  int limit;  // edits only
+  int limit;                       // edits only
   std::uint32_t style = kNoStyle;  // flags that must be set
 };
 
@@ -283,6 +283,35 @@ TEST(DialogTemplates, HoldTheControlsTheirCodeAddresses) {
     EXPECT_EQ(c->kind, e.kind);
     EXPECT_EQ(c->limit, e.limit);
     EXPECT_EQ(c->style & e.style, e.style);
+  }
+}
+
+// The labels before the printer's name and the paper's size: the dialogs
+// word them two ways, and a user comparing them sees which.
+TEST(DialogTemplates, PrintDialogsLabelThePrinterAndPaperAsEachIsWorded) {
+  struct Case {
+    std::string_view dialog, printTo, width, height;
+  };
+  const Case cases[] = {
+      {"PrintLevDlgBox", "Print to :", "width:", "Page height:"},
+      {"PrintEvLevDlgBox", "Print to :", "width:", "Page height:"},
+      {"PrintRelDlgBox", "Print to :", "width:", "Page height:"},
+      {"PrintFindDlgBox", "Print to:", "Page width:", "height:"},
+      {"PrintIndexDlgBox", "Print to:", "Page width:", "height:"},
+      {"PrintPersRelsDlgBox", "Print to:", "Page width:", "height:"},
+      {"PrintErrDlgBox", "Print to :", "Page width:", "height:"},
+      {"PrintAncestDlgBox", "Print to :", "Width:", "Height:"},
+      {"PrintDescDlgBox", "Print to :", "Width:", "Height:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog));
+    const DialogTemplate* d = res::findDialog(c.dialog);
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string_view> labels;
+    for (const ControlTemplate& control : d->controls)
+      if (control.kind == ControlKind::kStaticLeft) labels.push_back(control.text);
+    for (std::string_view text : {c.printTo, c.width, c.height})
+      EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << text;
   }
 }
 
