@@ -13,6 +13,7 @@
 #include "resources/messages.h"
 #include "resources/strings.h"
 #include "support/recording_printer.h"
+#include "views/direct_relations_window.h"
 #include "views/person_list_window.h"
 
 namespace tav::test {
@@ -321,6 +322,31 @@ TEST_F(ErrorWindowTest, ASummarysPrintOutLeavesTheProgramHeld) {
   ASSERT_EQ(printer.documents.size(), 1u);
   EXPECT_EQ(printer.documents[0].end, End::kEnded);
   EXPECT_FALSE(isWindowEnabled(main));
+  EXPECT_TRUE(isWindowEnabled(w));
+}
+
+// The direct relations of a summary opened from the error window, printed
+// and closed: the print-out gives back only what it took, so the program
+// stays held by the error window.
+TEST_F(ErrorWindowTest, ASummarysDirectRelationsPrintLeavesTheProgramHeld) {
+  RecordingPrinter printer;
+  const WindowHandle w = openWithReports(1);
+  ASSERT_NE(w, 0u);
+  ui.expectDialog("ShowPersonDlgBox", [&](DialogDriver& d) {
+    d.press(SHOWPERS_RELATIONS);
+    const WindowHandle relations = directRelationsWindow();
+    ASSERT_NE(relations, 0u);
+    ui.expectDialog("PrintPersRelsDlgBox", [](DialogDriver& p) { p.press(PRINTPERSRELS_OK); });
+    ui.press(relations, DIRRELS_PRINT);
+    EXPECT_FALSE(isWindowEnabled(d.handle())) << "the summary waits for its window";
+    EXPECT_FALSE(isWindowEnabled(main));
+    ui.press(relations, DIRRELS_OK);
+    d.press(SHOWPERS_CANCEL);
+  });
+  ui.doubleClick(w, rowPoint(0));
+  ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_EQ(printer.documents[0].end, End::kEnded);
+  EXPECT_FALSE(isWindowEnabled(main)) << "the main window takes no command 12";
   EXPECT_TRUE(isWindowEnabled(w));
 }
 
