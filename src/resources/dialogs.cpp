@@ -32,7 +32,7 @@ constexpr ControlTemplate kFileNew[] = {
 constexpr int kDetailsValueX = 120;
 constexpr int kDetailsValueWidth = 200;
 constexpr ControlTemplate kDetails[] = {
-    icon("Kovabin", 7, 7),
+    icon("KOVABIN", 7, 7),
     label("File :", 34, 11, 82),
     field(DETAILS_FILE, kDetailsValueX, 11, kDetailsValueWidth),
     label("Database title :", 34, 31, 82),
