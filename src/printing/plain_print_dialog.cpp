@@ -28,9 +28,16 @@ void pressOk(WindowHandle dialog) {
 std::intptr_t PLAINPRINTDLGPROC(WindowHandle dialog, const Message& message) {
   PlainPrint* s = dialogState<PlainPrint>(dialog);
   if (s == nullptr) return 0;
-  return printDialogMessage(
+  const std::intptr_t handled = printDialogMessage(
       s->printer, dialog, message,
       {.fill = init, .okId = s->ids.ok, .pressOk = pressOk, .cancelId = s->ids.cancel});
+  // There is nothing to fill in, so the keys start on O&K: Enter prints,
+  // where the first button in the tab order would open the printer set-up.
+  if (message.kind == MessageKind::kInitDialog) {
+    setFocus(dialogItem(dialog, s->ids.ok));
+    return 0;
+  }
+  return handled;
 }
 
 int plainPrintDialog(Session& session, WindowHandle owner, PrintDevice* device,

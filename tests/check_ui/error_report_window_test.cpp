@@ -53,6 +53,22 @@ TEST_F(ErrorReportWindowTest, LandscapeChosenInTheDialogReachesThePages) {
   EXPECT_FALSE(page.findText("The check reported").has_value());
 }
 
+// With nothing to fill in, Enter in the dialog prints: the printer set-up
+// is there for those who press it, not under the key.
+TEST_F(ErrorReportWindowTest, EnterInTheDialogPrintsWithoutTheSetUp) {
+  RecordingPrinter printer;
+  const WindowHandle w = openWithReports(2);
+  ASSERT_NE(w, 0u);
+  ui.expectDialog("PrintErrDlgBox", [](DialogDriver& d) {
+    EXPECT_EQ(d.focusedControl(), PRINTERR_OK);
+    d.key(kKeyReturn);
+    if (d.isOpen()) d.press(PRINTERR_CANCEL);
+  });
+  ui.command(w, CMD_PRINT);
+  EXPECT_EQ(printer.setups, 0);
+  EXPECT_EQ(printer.documents.size(), 1u);
+}
+
 // Without a printer the dialog never shows: message 49, nothing printed.
 TEST_F(ErrorReportWindowTest, NoPrinterSaysSoAndPrintsNothing) {
   RecordingPrinter printer;

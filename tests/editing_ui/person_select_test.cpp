@@ -177,6 +177,35 @@ TEST_F(PersonSelectTest, DoubleClickNoOneAndCancel) {
             kChosenNothing);
 }
 
+// With the keys on the list after a click, Enter and Escape still belong to
+// the dialog: Enter selects the row clicked, Escape cancels.
+TEST_F(PersonSelectTest, EnterAndEscapeAfterAClickOnTheListAreTheDialogs) {
+  struct Case {
+    const char* what;
+    int key;
+    int chosen;
+  } cases[] = {
+      {"Enter presses Select", kKeyReturn, bob},
+      {"Escape cancels", kKeyEscape, kChosenNothing},
+  };
+  for (const Case& c : cases) {
+    PersonSelectRequest r = parentOf(tom);
+    r.scrollTo = 1;
+    bool stayed = false;
+    const int result = run(r, [&](DialogDriver& d) {
+      d.click(PERSSEL_LIST, row(3));
+      // Where the desktop's click leaves the keys.
+      setFocus(dialogItem(d.handle(), PERSSEL_LIST));
+      ASSERT_EQ(d.focusedControl(), PERSSEL_LIST) << c.what;
+      d.key(c.key);
+      stayed = d.isOpen();
+      if (stayed) d.press(PERSSEL_CANCEL);
+    });
+    EXPECT_FALSE(stayed) << c.what;
+    EXPECT_EQ(result, c.chosen) << c.what;
+  }
+}
+
 // Create: a new person dialog that made nobody leaves the selection open.
 TEST_F(PersonSelectTest, CreateEntersANewPersonOrLeavesTheSelectionOpen) {
   PersonSelectRequest r = parentOf(tom, 'F');

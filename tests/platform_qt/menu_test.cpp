@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QtTest/QTest>
 
 #include "platform/qt/qt_windows.h"
 #include "platform_qt/test_resources.h"
@@ -59,13 +60,13 @@ TEST_F(Menus, APathItemShowsTheHostsTextWithItsMiddleElidedAndAllOfItAsTooltip) 
   ASSERT_TRUE(appendPathMenuItem(w, 0, "2  " + longPath, 16, longPath));
   EXPECT_FALSE(appendPathMenuItem(w, 7, "nowhere", 17, "/nowhere"));
   QAction* whole = qt::record(w)->menu.commands[15];
-  EXPECT_EQ(whole->text(), QString::fromUtf8("1  /home/ann/Smith && Jones \u00E9.KVB"));
+  EXPECT_EQ(whole->text(), QString::fromUtf8("&1  /home/ann/Smith && Jones \u00E9.KVB"));
   EXPECT_EQ(whole->toolTip(), QString::fromStdString(shortPath));
   EXPECT_EQ(menuItem(w, 15)->text, "1  /home/ann/Smith && Jones \u00E9.KVB");
 
   QAction* cut = qt::record(w)->menu.commands[16];
   const QString shown = cut->text();
-  EXPECT_TRUE(shown.startsWith(QStringLiteral("2  /home/ann/"))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("&2  /home/ann/"))) << shown.toStdString();
   EXPECT_TRUE(shown.endsWith(QString::fromUtf8("/Smith && Jones \u00E9.KVB")))
       << shown.toStdString();
   EXPECT_TRUE(shown.contains(QChar(0x2026)));
@@ -74,7 +75,7 @@ TEST_F(Menus, APathItemShowsTheHostsTextWithItsMiddleElidedAndAllOfItAsTooltip) 
       << "not as wide as the screen";
   EXPECT_EQ(cut->toolTip(), QString::fromStdString(longPath));
   ASSERT_TRUE(changePathMenuItem(w, 16, "2  /b.kvb", "/b.kvb"));
-  EXPECT_EQ(cut->text(), QStringLiteral("2  /b.kvb"));
+  EXPECT_EQ(cut->text(), QStringLiteral("&2  /b.kvb"));
   EXPECT_EQ(cut->toolTip(), QStringLiteral("/b.kvb"));
 }
 
@@ -86,6 +87,25 @@ TEST_F(Menus, SetMenuReplacesTheBarAndRefusesUnknownMenus) {
   EXPECT_TRUE(setMenu(w, "TestMenu"));
   EXPECT_FALSE(menuItem(w, 77)) << "the bar is built afresh";
   EXPECT_TRUE(menuItem(w, 10));
+}
+
+// The number before a recent file is its key in the open menu, as a
+// desktop that picks items by their first character has it.
+TEST_F(Menus, TheNumberOfAPathItemChoosesItFromTheKeyboard) {
+  const WindowHandle w = makeRecorder();
+  ASSERT_TRUE(appendPathMenuItem(w, 0, "1  /a.kvb", 15, "/a.kvb"));
+  ASSERT_TRUE(appendPathMenuItem(w, 0, "2  /b.kvb", 16, "/b.kvb"));
+  auto* menu = qobject_cast<QMenu*>(qt::record(w)->menu.commands[16]->parent());
+  ASSERT_NE(menu, nullptr);
+  menu->popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  received().clear();
+  QTest::keyClick(menu, Qt::Key_2);
+  QApplication::processEvents();
+  ASSERT_FALSE(received().empty());
+  EXPECT_EQ(received().back().message.kind, MessageKind::kCommand);
+  EXPECT_EQ(received().back().message.id, 16);
+  EXPECT_FALSE(menu->isVisible());
 }
 
 }  // namespace

@@ -34,7 +34,11 @@ void setPathText(QAction* action, QMenu* menu, std::string_view text, std::strin
   shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
   const QFontMetrics metrics(menu != nullptr ? menu->font() : QApplication::font("QMenu"));
   shown = metrics.elidedText(shown, Qt::ElideMiddle, metrics.averageCharWidth() * kPathItemChars);
-  action->setText(shown.replace(QStringLiteral("&"), QStringLiteral("&&")));
+  shown.replace(QStringLiteral("&"), QStringLiteral("&&"));
+  // A desktop that picks an item by its first character lets the number
+  // before a recent file choose it; Qt's menus go by mnemonics alone.
+  if (!shown.isEmpty() && shown.front().isDigit()) shown.prepend(QLatin1Char('&'));
+  action->setText(shown);
   action->setToolTip(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
   action->setProperty("tavText", QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   if (menu != nullptr) menu->setToolTipsVisible(true);

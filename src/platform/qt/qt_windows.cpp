@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/qt/qt_painter_dc.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_painter_dc.h"
 
 namespace tav {
 namespace qt {
@@ -56,7 +56,9 @@ class FrameWindow : public QFrame {
   WindowHandle handle_;
 };
 
-int barIndex(ScrollBar bar) { return bar == ScrollBar::kVertical ? 0 : 1; }
+int barIndex(ScrollBar bar) {
+  return bar == ScrollBar::kVertical ? 0 : 1;
+}
 
 // The thumb's share of the bar: the page set, else a tenth of the range.
 void showScrollPage(WindowRecord& r, int index) {
@@ -70,13 +72,20 @@ void showScrollPage(WindowRecord& r, int index) {
 
 ScrollRequest requestOf(int action) {
   switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: return ScrollRequest::kLineDown;
-    case QAbstractSlider::SliderSingleStepSub: return ScrollRequest::kLineUp;
-    case QAbstractSlider::SliderPageStepAdd: return ScrollRequest::kPageDown;
-    case QAbstractSlider::SliderPageStepSub: return ScrollRequest::kPageUp;
-    case QAbstractSlider::SliderToMinimum: return ScrollRequest::kTop;
-    case QAbstractSlider::SliderToMaximum: return ScrollRequest::kBottom;
-    default: return ScrollRequest::kThumbTrack;
+    case QAbstractSlider::SliderSingleStepAdd:
+      return ScrollRequest::kLineDown;
+    case QAbstractSlider::SliderSingleStepSub:
+      return ScrollRequest::kLineUp;
+    case QAbstractSlider::SliderPageStepAdd:
+      return ScrollRequest::kPageDown;
+    case QAbstractSlider::SliderPageStepSub:
+      return ScrollRequest::kPageUp;
+    case QAbstractSlider::SliderToMinimum:
+      return ScrollRequest::kTop;
+    case QAbstractSlider::SliderToMaximum:
+      return ScrollRequest::kBottom;
+    default:
+      return ScrollRequest::kThumbTrack;
   }
 }
 
@@ -88,7 +97,8 @@ QScrollBar* makeScrollBar(WindowHandle handle, ScrollBar which, QWidget* parent)
   bar->setRange(0, 0);
   bar->setPageStep(1);
   bar->hide();
-  const MessageKind kind = which == ScrollBar::kVertical ? MessageKind::kVScroll : MessageKind::kHScroll;
+  const MessageKind kind =
+      which == ScrollBar::kVertical ? MessageKind::kVScroll : MessageKind::kHScroll;
   const int index = barIndex(which);
   QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [=](int action) {
     WindowRecord* r = record(handle);
@@ -109,7 +119,8 @@ QScrollBar* makeScrollBar(WindowHandle handle, ScrollBar which, QWidget* parent)
     const int at = bar->sliderPosition();
     bar->setSliderPosition(r->scrollPos[index]);
     dispatch(handle, Message::scroll(kind, ScrollRequest::kThumbPosition, at));
-    if (record(handle) != nullptr) dispatch(handle, Message::scroll(kind, ScrollRequest::kEndScroll));
+    if (record(handle) != nullptr)
+      dispatch(handle, Message::scroll(kind, ScrollRequest::kEndScroll));
   });
   return bar;
 }
@@ -117,9 +128,12 @@ QScrollBar* makeScrollBar(WindowHandle handle, ScrollBar which, QWidget* parent)
 QColor backgroundOf(const ClassEntry* c) {
   if (c == nullptr) return Qt::white;
   switch (c->background) {
-    case Background::kWhite: return Qt::white;
-    case Background::kButtonFace: return toQColor(systemColor(SystemColor::kButtonFace));
-    case Background::kWindowColor: break;
+    case Background::kWhite:
+      return Qt::white;
+    case Background::kButtonFace:
+      return toQColor(systemColor(SystemColor::kButtonFace));
+    case Background::kWindowColor:
+      break;
   }
   return toQColor(systemColor(SystemColor::kWindow));
 }
@@ -188,23 +202,39 @@ int virtualKeyOf(int key) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return kKeyF1 + (key - Qt::Key_F1);
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
   switch (key) {
-    case Qt::Key_Backspace: return kKeyBack;
-    case Qt::Key_Tab: return kKeyTab;
+    case Qt::Key_Backspace:
+      return kKeyBack;
+    case Qt::Key_Tab:
+      return kKeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyReturn;
-    case Qt::Key_Escape: return kKeyEscape;
-    case Qt::Key_Space: return kKeySpace;
-    case Qt::Key_PageUp: return kKeyPageUp;
-    case Qt::Key_PageDown: return kKeyPageDown;
-    case Qt::Key_End: return kKeyEnd;
-    case Qt::Key_Home: return kKeyHome;
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
-    case Qt::Key_Insert: return kKeyInsert;
-    case Qt::Key_Delete: return kKeyDelete;
-    default: return 0;
+    case Qt::Key_Enter:
+      return kKeyReturn;
+    case Qt::Key_Escape:
+      return kKeyEscape;
+    case Qt::Key_Space:
+      return kKeySpace;
+    case Qt::Key_PageUp:
+      return kKeyPageUp;
+    case Qt::Key_PageDown:
+      return kKeyPageDown;
+    case Qt::Key_End:
+      return kKeyEnd;
+    case Qt::Key_Home:
+      return kKeyHome;
+    case Qt::Key_Left:
+      return kKeyLeft;
+    case Qt::Key_Up:
+      return kKeyUp;
+    case Qt::Key_Right:
+      return kKeyRight;
+    case Qt::Key_Down:
+      return kKeyDown;
+    case Qt::Key_Insert:
+      return kKeyInsert;
+    case Qt::Key_Delete:
+      return kKeyDelete;
+    default:
+      return 0;
   }
 }
 
@@ -264,6 +294,10 @@ unsigned modifiersOf(Qt::KeyboardModifiers held) {
 void ClientArea::keyPressEvent(QKeyEvent* event) {
   const int key = virtualKeyOf(event->key());
   if (key == 0) return QWidget::keyPressEvent(event);
+  // A control in a dialog leaves Enter and Escape to the dialog, which
+  // presses its default or its cancelling button.
+  if ((key == kKeyReturn || key == kKeyEscape) && qobject_cast<QDialog*>(window()) != nullptr)
+    return event->ignore();
   // Enter presses the window's default push button, as in a dialog.
   if (key == kKeyReturn) {
     for (WindowRecord* r : allRecords())
@@ -311,7 +345,9 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
   dispatch(handle_, m);
 }
 
-void ClientArea::focusInEvent(QFocusEvent*) { dispatch(handle_, {.kind = MessageKind::kSetFocus}); }
+void ClientArea::focusInEvent(QFocusEvent*) {
+  dispatch(handle_, {.kind = MessageKind::kSetFocus});
+}
 void ClientArea::focusOutEvent(QFocusEvent*) {
   dispatch(handle_, {.kind = MessageKind::kKillFocus});
 }
@@ -349,14 +385,15 @@ void scrollByWheel(WindowHandle window, int turn, unsigned modifiers) {
 
 std::intptr_t defaultWindowProc(WindowHandle window, const Message& message) {
   if (message.kind == MessageKind::kClose) destroyWindow(window);
-  if (message.kind == MessageKind::kMouseWheel) scrollByWheel(window, message.position, message.modifiers);
+  if (message.kind == MessageKind::kMouseWheel)
+    scrollByWheel(window, message.position, message.modifiers);
   return 0;
 }
 
 bool registerClass(const WindowClass& c) {
   if (c.procedure == nullptr || c.name.empty() || qt::findClass(c.name) != nullptr) return false;
-  qt::table().classes.push_back({std::string(c.name), c.procedure, std::string(c.menu), std::string(c.icon),
-                     c.background});
+  qt::table().classes.push_back(
+      {std::string(c.name), c.procedure, std::string(c.menu), std::string(c.icon), c.background});
   return true;
 }
 
@@ -369,14 +406,15 @@ std::vector<std::string> registeredClasses() {
 WindowHandle createWindow(const CreateParams& p) {
   const qt::ClassEntry* c = qt::findClass(p.className);
   if (c == nullptr) return 0;
-  if (qt::UiHooks* hooks = qt::uiHooks(); hooks != nullptr && hooks->refuseWindow &&
-                                           hooks->refuseWindow(p.className))
+  if (qt::UiHooks* hooks = qt::uiHooks();
+      hooks != nullptr && hooks->refuseWindow && hooks->refuseWindow(p.className))
     return 0;
   const bool child = (p.style & kChild) != 0;
   const bool popup = !child && (p.style & kPopup) != 0;
   QWidget* parentWidget = nullptr;
   if (p.parent != 0) {
-    parentWidget = child ? qt::containerFor(p.parent) : (record(p.parent) ? record(p.parent)->widget : nullptr);
+    parentWidget = child ? qt::containerFor(p.parent)
+                         : (record(p.parent) ? record(p.parent)->widget : nullptr);
     if (parentWidget == nullptr) return 0;
   } else if (child) {
     return 0;
@@ -396,7 +434,8 @@ WindowHandle createWindow(const CreateParams& p) {
   auto* frame = new qt::FrameWindow(h, parentWidget, flags);
   raw->widget = frame;
   raw->popup = popup;
-  if ((child && (p.style & kThinBorder)) || popup) frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  if ((child && (p.style & kThinBorder)) || popup)
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   auto* grid = new QGridLayout(frame);
   grid->setContentsMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(),
                            frame->frameWidth());
@@ -465,7 +504,9 @@ void destroyWindow(WindowHandle window) {
   }
 }
 
-bool isWindow(WindowHandle window) { return record(window) != nullptr; }
+bool isWindow(WindowHandle window) {
+  return record(window) != nullptr;
+}
 
 std::string windowClassName(WindowHandle window) {
   WindowRecord* r = record(window);
@@ -497,13 +538,23 @@ void showWindow(WindowHandle window, ShowMode mode) {
   if (r == nullptr) return;
   QWidget* w = r->widget;
   switch (mode) {
-    case ShowMode::kHide: w->hide(); break;
-    case ShowMode::kShowNormal: w->showNormal(); break;
-    case ShowMode::kShowMaximized: w->showMaximized(); break;
-    case ShowMode::kShowMinimized: w->showMinimized(); break;
+    case ShowMode::kHide:
+      w->hide();
+      break;
+    case ShowMode::kShowNormal:
+      w->showNormal();
+      break;
+    case ShowMode::kShowMaximized:
+      w->showMaximized();
+      break;
+    case ShowMode::kShowMinimized:
+      w->showMinimized();
+      break;
     case ShowMode::kRestore:
-      if (w->isMinimized() || w->isMaximized()) w->showNormal();
-      else w->show();
+      if (w->isMinimized() || w->isMaximized())
+        w->showNormal();
+      else
+        w->show();
       break;
   }
   if (w->layout() != nullptr) w->layout()->activate();
