@@ -12,7 +12,6 @@
 #include "check/error_list.h"
 #include "editing/editing_state.h"
 #include "full_file.h"
-#include "no_settings.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
@@ -21,36 +20,22 @@
 #include "support/family.h"
 #include "ui/session.h"
 #include "views/person_list.h"
+#include "window_session.h"
 
 namespace tav {
 namespace {
 
-std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
-  return defaultWindowProc(window, message);
-}
-
 struct Chart {
   Chart() {
     kim = test::addSevenGenerations(f);
-    installResources(res::programResources());
-    registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
     registerAncestorChartClass();
-    main = createWindow({.className = "Kovabin"});
-    session.mainWindow = main;
   }
-  ~Chart() {
-    closeAncestorChart();
-    destroyWindow(main);
-  }
+  ~Chart() { closeAncestorChart(); }
   test::Family f{200, 300, "Seven generations"};
   bench::QuietHost host;
-  PersonNavigation nav;
-  bench::NoSettings settings;
-  ErrorList errors;
-  EditingState editing;
-  PrintJob printing;
-  Session session{host, hostFileSystem(), settings, f.db, nav, errors, editing, printing};
-  WindowHandle main = 0;
+  bench::WindowSession windows{host, f.db};
+  Session& session = windows.session;
+  WindowHandle main = windows.main();
   int kim = 0;
 };
 

@@ -12,7 +12,6 @@
 #include "charts/large_tree.h"
 #include "check/error_list.h"
 #include "editing/editing_state.h"
-#include "no_settings.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
@@ -22,13 +21,10 @@
 #include "support/family.h"
 #include "ui/session.h"
 #include "views/person_list.h"
+#include "window_session.h"
 
 namespace tav {
 namespace {
-
-std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
-  return defaultWindowProc(window, message);
-}
 
 // The largest tree the chart holds: 499 nodes in four generations.
 test::Family& fullTree() {
@@ -62,16 +58,10 @@ BENCHMARK(BM_BuildAndLayOutLargestDescendantChart)->Unit(benchmark::kMillisecond
 
 void BM_PaintDescendantChartWindow(benchmark::State& state) {
   test::Family& f = fullTree();
-  installResources(res::programResources());
-  registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
   registerDescendantChartClass();
-  const WindowHandle main = createWindow({.className = "Kovabin"});
-  PersonNavigation nav;
-  bench::NoSettings settings;
-  ErrorList errors;
-  EditingState editing;
-  PrintJob printing;
-  Session session{f.host, hostFileSystem(), settings, f.db, nav, errors, editing, printing, main};
+  bench::WindowSession desk(f.host, f.db);
+  Session& session = desk.session;
+  const WindowHandle main = desk.main();
   if (openDescendantChart(session, main, 1) != 1) {
     state.SkipWithError("the chart did not open");
     return;
@@ -91,7 +81,6 @@ void BM_PaintDescendantChartWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
   closeDescendantChart();
-  destroyWindow(main);
 }
 BENCHMARK(BM_PaintDescendantChartWindow)->Unit(benchmark::kMicrosecond);
 

@@ -33,13 +33,10 @@
 #include "store/families.h"
 #include "ui/session.h"
 #include "views/person_list.h"
+#include "window_session.h"
 
 namespace tav {
 namespace {
-
-std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
-  return defaultWindowProc(window, message);
-}
 
 // A session on a copy of the full file, with `shown` run on every dialog
 // as it is shown; the hook ends the dialog.
@@ -50,10 +47,7 @@ class Desk {
                                std::filesystem::copy_options::overwrite_existing);
     db.path = path_;
     if (db.openFile(0) != 1) std::abort();
-    installResources(res::programResources());
-    registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
     registerPersonSelectClass();
-    session.mainWindow = createWindow({.className = "Kovabin"});
     hooks_.dialogShown = [this](WindowHandle dialog, bool) {
       shown(dialog);
       endDialog(dialog, 0);
@@ -62,7 +56,6 @@ class Desk {
   }
   ~Desk() {
     qt::setUiHooks(nullptr);
-    destroyWindow(session.mainWindow);
     db.closeDatabase();
   }
 
@@ -75,12 +68,9 @@ class Desk {
 
   bench::QuietHost host;
   Database db{host};
-  PersonNavigation nav;
   MemorySettings settings;
-  ErrorList errors;
-  EditingState editing;
-  PrintJob printing;
-  Session session{host, hostFileSystem(), settings, db, nav, errors, editing, printing};
+  bench::WindowSession windows{host, db, settings};
+  Session& session = windows.session;
   std::function<void(WindowHandle)> shown;
 
  private:
@@ -169,7 +159,7 @@ void BM_OpenPersonDialogToFirstPaint(benchmark::State& state) {
   makeBusyPerson(desk.db, kBusy);
   desk.shown = Desk::paintDialog;
   for (auto _ : state) {
-    desk.nav.CurrentPerson = kBusy;
+    desk.windows.nav.CurrentPerson = kBusy;
     personDialog(desk.session, desk.session.mainWindow);
   }
   state.counters["events"] = static_cast<double>(std::count_if(desk.db.eventsOf(kBusy).begin(),

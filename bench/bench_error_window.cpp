@@ -25,28 +25,20 @@
 #include "store/database.h"
 #include "ui/session.h"
 #include "views/person_list.h"
+#include "window_session.h"
 
 namespace tav {
 namespace {
-
-std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
-  return defaultWindowProc(window, message);
-}
 
 // The full file open in a session beside a plain main window.
 struct Bench {
   Bench() {
     db.path = bench::fullFilePath();
     opened = db.openFile(0) == 1;
-    installResources(res::programResources());
-    registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
     registerErrorWindowClass();
-    main = createWindow({.className = "Kovabin"});
-    session.mainWindow = main;
   }
   ~Bench() {
     closeErrorWindow();
-    destroyWindow(main);
     db.closeDatabase();
   }
   // One paint of the error window into `image`, as the desktop asks for it.
@@ -62,13 +54,10 @@ struct Bench {
   bench::QuietHost host;
   Database db{host};
   bool opened = false;
-  PersonNavigation nav;
   MemorySettings settings;
-  ErrorList errors;
-  EditingState editing;
-  PrintJob printing;
-  WindowHandle main = 0;
-  Session session{host, hostFileSystem(), settings, db, nav, errors, editing, printing, main};
+  bench::WindowSession windows{host, db, settings};
+  Session& session = windows.session;
+  WindowHandle main = windows.main();
 };
 
 void BM_DataCheckFullToFirstPaint(benchmark::State& state) {
@@ -89,7 +78,7 @@ void BM_DataCheckFullToFirstPaint(benchmark::State& state) {
     b.paint(w, image);
     benchmark::DoNotOptimize(image.constBits());
     state.PauseTiming();
-    reports = b.errors.count();
+    reports = b.windows.errors.count();
     closeErrorWindow();
     state.ResumeTiming();
   }
@@ -109,7 +98,7 @@ void BM_RepaintFullErrorWindow(benchmark::State& state) {
     state.SkipWithError("the full file did not open");
     return;
   }
-  fillReports(b.errors);
+  fillReports(b.windows.errors);
   const WindowHandle w = openErrorWindow(b.session, MSG_DATA_CHECK_RESULTS);
   // As tall as a large screen, in the middle of the list.
   moveWindow(w, 0, 0, 640, 1100);
@@ -131,7 +120,7 @@ void BM_ErrorReportToPdf(benchmark::State& state) {
     state.SkipWithError("the full file did not open");
     return;
   }
-  fillReports(b.errors);
+  fillReports(b.windows.errors);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "taviolin-bench-error-report";
   std::filesystem::create_directories(folder);
@@ -140,7 +129,7 @@ void BM_ErrorReportToPdf(benchmark::State& state) {
   int pages = 0;
   for (auto _ : state) {
     PrintDevice device(openPdfPrinter(pdf), b.db.header.fonts, 100);
-    pages = printErrorReport(device, job, b.db, b.errors, standardBorders(device.info()));
+    pages = printErrorReport(device, job, b.db, b.windows.errors, standardBorders(device.info()));
   }
   state.counters["pages"] = pages;
   std::filesystem::remove_all(folder);

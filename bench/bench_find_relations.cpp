@@ -9,7 +9,6 @@
 #include "check/error_list.h"
 #include "editing/editing_state.h"
 #include "full_file.h"
-#include "no_settings.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
@@ -20,14 +19,10 @@
 #include "views/find_list.h"
 #include "views/person_list.h"
 #include "views/relations_window.h"
+#include "window_session.h"
 
 namespace tav {
 namespace {
-
-// The views read no settings.
-std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
-  return defaultWindowProc(window, message);
-}
 
 // Every slot read and matched; "mary" is in half of the forenames.
 void BM_FindPeople(benchmark::State& state) {
@@ -55,16 +50,9 @@ void BM_RelationsByNameToFirstPaint(benchmark::State& state) {
     state.SkipWithError("the full file did not open");
     return;
   }
-  installResources(res::programResources());
-  registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
   registerRelationsClass();
-  const WindowHandle main = createWindow({.className = "Kovabin"});
-  PersonNavigation nav;
-  bench::NoSettings settings;
-  ErrorList errors;
-  EditingState editing;
-  PrintJob printing;
-  Session session{host, hostFileSystem(), settings, db, nav, errors, editing, printing, main};
+  bench::WindowSession desk(host, db);
+  Session& session = desk.session;
   const RelationsChoice choice{500, RelationKind::kRelations, false, RelationOrder::kName};
   QImage image(640, 1000, QImage::Format_RGB32);
   int lines = 0;
@@ -84,7 +72,6 @@ void BM_RelationsByNameToFirstPaint(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["people"] = lines;
-  destroyWindow(main);
   db.closeDatabase();
 }
 BENCHMARK(BM_RelationsByNameToFirstPaint)->Unit(benchmark::kMillisecond);

@@ -8,11 +8,11 @@
 #include <iterator>
 #include <string>
 
+#include "generated_gedcom.h"
 #include "interchange/gedcom_export.h"
 #include "interchange/gedcom_import.h"
 #include "store/person_text.h"
 #include "support/family.h"
-#include "generated_gedcom.h"
 #include "write_count.h"
 
 namespace tav {

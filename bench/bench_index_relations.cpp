@@ -11,7 +11,6 @@
 #include "check/error_list.h"
 #include "editing/editing_state.h"
 #include "full_file.h"
-#include "no_settings.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
@@ -25,6 +24,7 @@
 #include "views/direct_relations_window.h"
 #include "views/person_index.h"
 #include "views/person_list.h"
+#include "window_session.h"
 
 namespace tav {
 namespace {
@@ -92,10 +92,6 @@ void BM_TallIndexRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TallIndexRepaint)->Unit(benchmark::kMicrosecond);
 
-std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
-  return defaultWindowProc(window, message);
-}
-
 // The person with the most spouses, children and siblings together.
 int fullestPerson(Database& db) {
   int best = 1;
@@ -113,16 +109,10 @@ void BM_FullestDirectRelationsWindow(benchmark::State& state) {
   bench::QuietHost host;
   Database db(host);
   if (!openFull(db, state)) return;
-  installResources(res::programResources());
-  registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
   registerDirectRelationsClasses();
-  const WindowHandle main = createWindow({.className = "Kovabin"});
-  PersonNavigation nav;
-  bench::NoSettings settings;
-  ErrorList errors;
-  EditingState editing;
-  PrintJob printing;
-  Session session{host, hostFileSystem(), settings, db, nav, errors, editing, printing, main};
+  bench::WindowSession desk(host, db);
+  Session& session = desk.session;
+  const WindowHandle main = desk.main();
   const int person = fullestPerson(db);
   DirectRelatives r;
   collectDirectRelatives(db, person, r);
@@ -136,7 +126,6 @@ void BM_FullestDirectRelationsWindow(benchmark::State& state) {
   }
   state.counters["relatives"] =
       static_cast<double>(r.spouses.size() + r.children.size() + r.siblings.size());
-  destroyWindow(main);
   db.closeDatabase();
 }
 BENCHMARK(BM_FullestDirectRelationsWindow)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,6 @@
 #include "check/error_list.h"
 #include "editing/editing_state.h"
 #include "full_file.h"
-#include "no_settings.h"
 #include "platform/file.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/window.h"
@@ -18,14 +17,10 @@
 #include "ui/session.h"
 #include "views/person_list.h"
 #include "views/person_list_window.h"
+#include "window_session.h"
 
 namespace tav {
 namespace {
-
-// The person list reads no settings.
-std::intptr_t MAINWNDPROC(WindowHandle window, const Message& message) {
-  return defaultWindowProc(window, message);
-}
 
 void BM_PaintPersonListWindow(benchmark::State& state) {
   bench::QuietHost host;
@@ -35,22 +30,15 @@ void BM_PaintPersonListWindow(benchmark::State& state) {
     state.SkipWithError("the full file did not open");
     return;
   }
-  installResources(res::programResources());
-  registerClass({.name = "Kovabin", .procedure = MAINWNDPROC});
   registerPersonListClass();
-  const WindowHandle main = createWindow({.className = "Kovabin"});
-  PersonNavigation nav;
-  bench::NoSettings settings;
-  ErrorList errors;
-  EditingState editing;
-  PrintJob printing;
-  Session session{host, hostFileSystem(), settings, db, nav, errors, editing, printing, main};
+  bench::WindowSession desk(host, db);
+  Session& session = desk.session;
   const WindowHandle w = openPersonList(session);
   // A window as tall as a large screen, in the middle of the file.
   moveWindow(w, 0, 0, 640, 1100);
   pumpMessages();
   send(w, Message::scroll(MessageKind::kVScroll, ScrollRequest::kThumbPosition, 500));
-  nav.CurrentPerson = 520;
+  desk.nav.CurrentPerson = 520;
   const Size client = clientSize(w);
   QImage image(client.cx, client.cy, QImage::Format_RGB32);
   const Message paint{.kind = MessageKind::kPaint, .rect = {0, 0, client.cx, client.cy}};
@@ -70,7 +58,6 @@ void BM_PaintPersonListWindow(benchmark::State& state) {
   }
   state.counters["height"] = client.cy;
   closePersonList();
-  destroyWindow(main);
   db.closeDatabase();
 }
 BENCHMARK(BM_PaintPersonListWindow)->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,8 @@ void paintLines(tav::DC& dc) {
     const bool highlighted = i % 5 == 0;
     dc.setTextColor(highlighted ? tav::kWhite : tav::kBlack);
     dc.setBackgroundColor(highlighted ? tav::kBlack : tav::kWhite);
-    const std::string text = std::to_string(1000 + i).substr(1) + "    Smith, Ann Elizabeth  (1900-1975)";
+    const std::string text =
+        std::to_string(1000 + i).substr(1) + "    Smith, Ann Elizabeth  (1900-1975)";
     dc.textOut(8, (i + 1) * lh, text);
   }
 }

@@ -75,8 +75,7 @@ std::string build() {
   }
   for (int c = 1; c <= kPeople / 2; ++c)
     addEvent(db, kEventMarriage, 2 * c - 1, 2 * c, -1, born[2 * c - 1] + 22);
-  for (int p = 1; db.usedEvents < kEvents; ++p)
-    addEvent(db, kEventBaptism, p, -1, -1, born[p]);
+  for (int p = 1; db.usedEvents < kEvents; ++p) addEvent(db, kEventBaptism, p, -1, -1, born[p]);
   db.closeDatabase();
   return path;
 }
