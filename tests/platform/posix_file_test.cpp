@@ -49,6 +49,46 @@ TEST(PosixFile, ExclusiveLockKeepsOthersOut) {
   EXPECT_TRUE(fs.isLockedOrMissing(dir.file("missing")));
 }
 
+// A data file deleted from its folder while open: the next write gives it
+// its name back holding everything written before, or fails when it cannot,
+// so that the program reports the failed write instead of writing on into a
+// file that vanishes when closed.
+TEST(PosixFile, ADataFileDeletedWhileOpenIsPutBackOrTheWriteFails) {
+  struct Case {
+    const char* what;
+    bool folderGone;
+  };
+  for (const Case c : {Case{"the folder is there", false}, Case{"the folder is gone too", true}}) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "sub";
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "f.kvb").string();
+    std::ofstream(path) << "abcdef";
+    FileSystem& fs = hostFileSystem();
+    auto f = fs.openExclusive(path);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->seek(1), 1);
+    ASSERT_EQ(f->write("B", 1), 1u);
+    std::filesystem::remove(path);
+    if (c.folderGone) std::filesystem::remove(folder);
+    ASSERT_EQ(f->seek(2), 2);
+    if (c.folderGone) {
+      EXPECT_EQ(f->write("C", 1), 0u);
+      EXPECT_TRUE(f->failed());
+      EXPECT_FALSE(std::filesystem::exists(path));
+      continue;
+    }
+    EXPECT_EQ(f->write("C", 1), 1u);
+    EXPECT_FALSE(f->failed());
+    EXPECT_EQ(fileBytes(path), "aBCdef");
+    EXPECT_TRUE(fs.isLockedOrMissing(path));  // still ours alone
+    ASSERT_EQ(f->seek(3), 3);
+    EXPECT_EQ(f->write("D", 1), 1u);  // and written in place from then on
+    EXPECT_EQ(fileBytes(path), "aBCDef");
+  }
+}
+
 TEST(PathUsable, ProbesAnyPath) {
   TempDir dir;
   RecordingHost host;

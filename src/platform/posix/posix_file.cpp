@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file.h"
@@ -23,9 +25,14 @@ namespace {
 // to the disk and into the copy, so every short transfer is still seen. A
 // file opened for reading only is read where it is asked, block by block,
 // whatever its size.
+//
+// A held file deleted from its folder while open would take every record
+// written since with it when closed: the next write puts it back at its
+// path from the copy first, and fails when that cannot be done.
 class PosixFile final : public PositionedFile {
  public:
-  PosixFile(int fd, bool held) : fd_(fd), held_(held) {}
+  PosixFile(int fd, bool held, std::string path = {})
+      : fd_(fd), held_(held), path_(std::move(path)) {}
   ~PosixFile() override { ::close(fd_); }
 
   std::int64_t seek(std::int64_t offset) override {
@@ -49,7 +56,7 @@ class PosixFile final : public PositionedFile {
     return done;
   }
   std::size_t write(const void* buffer, std::size_t n) override {
-    if (held_ && !load()) return 0;
+    if (held_ && (!load() || !stillInItsFolder())) return 0;
     std::size_t done = 0;
     const auto* p = static_cast<const char*>(buffer);
     while (done < n) {
@@ -101,6 +108,36 @@ class PosixFile final : public PositionedFile {
     return done;
   }
 
+  // True when the file still has a name, or has been given its name back
+  // holding the copy, under a new lock, on the disk.
+  bool stillInItsFolder() {
+    struct stat st {};
+    if (path_.empty() || ::fstat(fd_, &st) != 0 || st.st_nlink > 0) return true;
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
+    if (fd < 0) {
+      failed_ = true;
+      return false;
+    }
+    std::size_t done = 0;
+    while (done < copy_.size()) {
+      const ssize_t r = posixCalls().pwrite(fd, copy_.data() + done, copy_.size() - done,
+                                            static_cast<off_t>(done));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      done += static_cast<std::size_t>(r);
+    }
+    if (done < copy_.size() || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        posixCalls().fdatasync(fd) != 0) {
+      ::close(fd);
+      ::unlink(path_.c_str());  // a part copy must not pass for the file
+      failed_ = true;
+      return false;
+    }
+    ::close(fd_);
+    fd_ = fd;
+    return true;
+  }
+
   bool load() {
     if (loaded_) return true;
     if (failed_) return false;
@@ -127,6 +164,7 @@ class PosixFile final : public PositionedFile {
 
   int fd_;
   bool held_;
+  std::string path_;
   std::int64_t pos_ = 0;
   bool loaded_ = false;
   bool failed_ = false;
@@ -163,7 +201,7 @@ class PosixFileSystem final : public FileSystem {
       ::close(fd);
       return nullptr;
     }
-    return std::make_unique<PosixFile>(fd, true);
+    return std::make_unique<PosixFile>(fd, true, path);
   }
   std::unique_ptr<PositionedFile> create(const std::string& path) override {
     const int fd = openRegular(path, O_RDWR | O_CREAT);
@@ -174,7 +212,7 @@ class PosixFileSystem final : public FileSystem {
       ::close(fd);
       return nullptr;
     }
-    return std::make_unique<PosixFile>(fd, true);
+    return std::make_unique<PosixFile>(fd, true, path);
   }
   std::unique_ptr<PositionedFile> openForReading(const std::string& path) override {
     const int fd = openRegular(path, O_RDONLY);
