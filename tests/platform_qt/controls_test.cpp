@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "platform/qt/qt_dialogs.h"
 #include "platform_qt/test_resources.h"
@@ -43,6 +44,21 @@ TEST_F(Controls, EditKeepsToItsLimitInCodePageBytesAndToTheCodePage) {
     d.type(kNameEdit, "\x80 5 \xE9");
     typeUnicode(d.handle(), kNameEdit, QChar(0x03A9));  // Greek omega: not in the page
     EXPECT_EQ(d.text(kNameEdit), "\x80 5 \xE9");
+  });
+}
+
+// A place or a name longer than its edit is wide shows from its start, as
+// it reads, until the user moves into it.
+TEST_F(Controls, TextSetInAnEditShowsItsStart) {
+  inDialog(ui, "NameDlgBox", [](DialogDriver& d) {
+    auto* e = qobject_cast<QLineEdit*>(qt::control(d.handle(), kNameEdit)->widget);
+    ASSERT_NE(e, nullptr);
+    for (const char* text : {"Abcdefghij", "\xC9mile", ""}) {
+      SCOPED_TRACE(text);
+      setItemText(d.handle(), kNameEdit, text);
+      EXPECT_EQ(e->cursorPosition(), 0);
+      EXPECT_EQ(d.text(kNameEdit), text);
+    }
   });
 }
 
@@ -87,7 +103,8 @@ TEST_F(Controls, EditTellsTheDialogOfChangesAndOfTheFocus) {
     d.key(kKeyTab, false);
     received().clear();
     d.key('N', true);
-    EXPECT_EQ(commandsOf(d.handle()), (std::vector<std::pair<int, int>>{{kNameEdit, kEditSetFocus}}));
+    EXPECT_EQ(commandsOf(d.handle()),
+              (std::vector<std::pair<int, int>>{{kNameEdit, kEditSetFocus}}));
   });
 }
 
@@ -180,7 +197,8 @@ TEST_F(Controls, ButtonWithoutTheAutomaticStyleShowsOnlyWhatTheProgramSets) {
     received().clear();
     d.press(kManualCheck);
     EXPECT_FALSE(d.isChecked(kManualCheck));
-    EXPECT_EQ(commandsOf(d.handle()), (std::vector<std::pair<int, int>>{{kManualCheck, kButtonClicked}}));
+    EXPECT_EQ(commandsOf(d.handle()),
+              (std::vector<std::pair<int, int>>{{kManualCheck, kButtonClicked}}));
     checkButton(d.handle(), kManualCheck, true);
     EXPECT_TRUE(d.isChecked(kManualCheck));
   });
@@ -189,8 +207,12 @@ TEST_F(Controls, ButtonWithoutTheAutomaticStyleShowsOnlyWhatTheProgramSets) {
 TEST_F(Controls, TextsOfButtonsStaticsAndGroupsCanBeSetAndRead) {
   inDialog(ui, "NameDlgBox", [](DialogDriver& d) {
     for (int id : {kCheck, kOk}) {
-      EXPECT_TRUE(setItemText(d.handle(), id, "&Fran\xE7" "ais"));
-      EXPECT_EQ(d.text(id), "&Fran\xE7" "ais");
+      EXPECT_TRUE(setItemText(d.handle(), id,
+                              "&Fran\xE7"
+                              "ais"));
+      EXPECT_EQ(d.text(id),
+                "&Fran\xE7"
+                "ais");
     }
     EXPECT_FALSE(setItemText(d.handle(), 999, "x"));
     EXPECT_EQ(d.text(999), "");

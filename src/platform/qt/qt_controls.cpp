@@ -133,7 +133,9 @@ class NotesEdit : public QPlainTextEdit {
 
 // Stored notes as the multi-line edit shows them. A lone LF ends a line in
 // the edit too: it could not show it otherwise.
-QString notesText(std::string_view text) { return fromCp1252(newlineBreaks(text)); }
+QString notesText(std::string_view text) {
+  return fromCp1252(newlineBreaks(text));
+}
 
 // A read-only edit shows a value: on the dialog's face rather than the
 // white of a field to type in, and out of the Tab order (a click still
@@ -191,7 +193,8 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
       if (c.kind == ControlKind::kRadioButton) {
         b->setAutoExclusive(false);
         if (automatic) {
-          if ((c.style & kGroupStart) || radioGroup == nullptr) radioGroup = new QButtonGroup(parent);
+          if ((c.style & kGroupStart) || radioGroup == nullptr)
+            radioGroup = new QButtonGroup(parent);
           radioGroup->addButton(b);
         }
       }
@@ -230,6 +233,7 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
     }
     case ControlKind::kEdit: {
       auto* e = new QLineEdit(text, parent);
+      e->setCursorPosition(0);
       e->setValidator(new Cp1252Validator(e));
       e->setMaxLength(c.limit > 0 ? c.limit : kNoLimit);
       setLineEditReadOnly(e, (c.style & kReadOnly) != 0);
@@ -269,7 +273,8 @@ QWidget* makeControl(WindowRecord& dialog, const ControlTemplate& c, QWidget* pa
                                : image));
       return l;
     }
-    case ControlKind::kCustom: return nullptr;
+    case ControlKind::kCustom:
+      return nullptr;
   }
   return nullptr;
 }
@@ -290,8 +295,13 @@ void buildControls(WindowRecord& dialog, const DialogTemplate& t) {
       std::uint32_t style = kChild | kVisible;
       if (c.style & kVerticalScroll) style |= kVScrollBar;
       if (c.style & kBorder) style |= kThinBorder;
-      h = createWindow({.className = c.className, .style = style, .x = place.x(), .y = place.y(),
-                        .cx = place.width(), .cy = place.height(), .parent = dialog.handle,
+      h = createWindow({.className = c.className,
+                        .style = style,
+                        .x = place.x(),
+                        .y = place.y(),
+                        .cx = place.width(),
+                        .cy = place.height(),
+                        .parent = dialog.handle,
                         .id = c.id});
       if (h == 0) continue;
       WindowRecord* r = record(h);
@@ -312,17 +322,20 @@ void buildControls(WindowRecord& dialog, const DialogTemplate& t) {
     if (c.kind != ControlKind::kRadioButton) radioGroup = nullptr;
     dialog.dialog->order.push_back(h);
     if (c.id != -1) dialog.dialog->controls[c.id] = h;
-    const bool statics = c.kind == ControlKind::kStaticLeft || c.kind == ControlKind::kStaticCenter ||
+    const bool statics = c.kind == ControlKind::kStaticLeft ||
+                         c.kind == ControlKind::kStaticCenter ||
                          c.kind == ControlKind::kStaticRight || c.kind == ControlKind::kIcon ||
                          c.kind == ControlKind::kGroupBox;
     if (statics) {
       w->setFocusPolicy(Qt::NoFocus);
-      if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && c.text.find('&') != c.text.npos)
+      if (auto* label = qobject_cast<QLabel*>(w);
+          label != nullptr && c.text.find('&') != c.text.npos)
         labelsWaiting.push_back(label);
       if (c.kind == ControlKind::kGroupBox) groupBoxes.push_back(w);
     } else {
       QWidget* focusTarget = w;
-      if (WindowRecord* r = record(h); r != nullptr && r->client != nullptr) focusTarget = r->client;
+      if (WindowRecord* r = record(h); r != nullptr && r->client != nullptr)
+        focusTarget = r->client;
       for (QLabel* label : labelsWaiting) label->setBuddy(focusTarget);
       labelsWaiting.clear();
       if (previousFocus != nullptr) QWidget::setTabOrder(previousFocus, focusTarget);
@@ -354,7 +367,9 @@ T* widgetOf(WindowHandle dialog, int id) {
   return c != nullptr ? qobject_cast<T*>(c->widget) : nullptr;
 }
 
-QListWidget* list(WindowHandle dialog, int id) { return widgetOf<QListWidget>(dialog, id); }
+QListWidget* list(WindowHandle dialog, int id) {
+  return widgetOf<QListWidget>(dialog, id);
+}
 
 }  // namespace
 
@@ -374,6 +389,7 @@ bool setItemText(WindowHandle dialog, int id, std::string_view text) {
   QWidget* w = c->widget;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(qt::fromCp1252(text).left(e->maxLength()));
+    e->setCursorPosition(0);  // a text wider than the edit shows its start
     e->setModified(false);
   } else if (auto* m = dynamic_cast<qt::NotesEdit*>(w)) {
     m->setPlainText(qt::notesText(text));
